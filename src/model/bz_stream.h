@@ -1,6 +1,12 @@
 // Whole-buffer bzip2 compression shared by project files, publications and
 // the program's own resources. Streams longer than 3 bytes carry their
 // first little-endian 32-bit word XOR-ed with ScrambleWord.
+//
+// There is deliberately no second decompression call writing into some
+// other growing container: callers that keep the result elsewhere (the
+// resource loaders, the package reader) take the returned Bytes and move
+// them into their own storage. Growth, bounds and unscrambling stay in one
+// place.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +15,15 @@
 #include <vector>
 
 using Bytes = std::vector<std::uint8_t>;
+
+// Shared by every writer and reader of compressed streams and by the
+// viewer; changing it makes every existing project and publication
+// unreadable.
+inline constexpr std::uint32_t ScrambleWord = 0x6C1E93B5u;
+
+// bzip2's own block size 9 and the fixed growth step of both calls.
+inline constexpr int kBzBlockSize100k = 9;
+inline constexpr std::size_t kBzGrowthStep = 256;
 
 class EBZCompressionError : public std::runtime_error {
 public:
@@ -31,11 +46,17 @@ private:
     int code_;
 };
 
+// XORs the first four bytes (a little-endian word) with ScrambleWord when
+// there are more than 3 bytes; applying it twice gives the bytes back.
+void ToggleScrambleWord(std::uint8_t* data, std::size_t size);
+
+// One complete, scrambled stream (block size 9, default work factor).
 Bytes CompressBuffer(const std::uint8_t* data, std::size_t size);
 
 // Unscrambles the first word of `data` in place, then decompresses one
-// stream that must end exactly at data + size. Never produces more than
-// `maxOutput` bytes: a stream that would is an error (decompression bombs).
-// `guess` is the expected output size, 0 when unknown.
+// stream that must end exactly at data + size. Never produces or allocates
+// more than `maxOutput` bytes: a stream that would is an error
+// (decompression bombs). `guess` is the expected output size, 0 when
+// unknown.
 Bytes DecompressBuffer(std::uint8_t* data, std::size_t size, std::size_t maxOutput,
                        std::size_t guess = 0);

@@ -1,0 +1,184 @@
+#include "bz_stream.h"
+
+#include <bzlib.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <string>
+
+namespace {
+
+std::string ErrorText(int code) {
+    return "error " + std::to_string(code);
+}
+
+std::size_t RoundUpToStep(std::size_t n) {
+    return (n + kBzGrowthStep - 1) / kBzGrowthStep * kBzGrowthStep;
+}
+
+// The library counts free room and pending input in unsigned int; bigger
+// buffers are offered in pieces.
+unsigned int Piece(std::size_t n) {
+    return n > UINT_MAX ? UINT_MAX : static_cast<unsigned int>(n);
+}
+
+// Feeds the next piece of input once the library has used up the last one.
+void Refill(bz_stream& strm, const std::uint8_t*& next, std::size_t& left) {
+    if (strm.avail_in != 0 || left == 0)
+        return;
+    strm.next_in = reinterpret_cast<char*>(const_cast<std::uint8_t*>(next));
+    strm.avail_in = Piece(left);
+    next += strm.avail_in;
+    left -= strm.avail_in;
+}
+
+// Decompression runs at the most favourable nice value while it lasts.
+// On Linux the nice value of "process 0" is that of the calling thread.
+// Raising needs privileges the program may lack; that is not an error.
+class RaisedPriority {
+public:
+    RaisedPriority() {
+        errno = 0;
+        const int now = getpriority(PRIO_PROCESS, 0);
+        if (errno != 0 || now <= kTimeCritical)
+            return;
+        if (setpriority(PRIO_PROCESS, 0, kTimeCritical) == 0) {
+            previous_ = now;
+            raised_ = true;
+        }
+    }
+    ~RaisedPriority() {
+        if (raised_)
+            setpriority(PRIO_PROCESS, 0, previous_);
+    }
+    RaisedPriority(const RaisedPriority&) = delete;
+    RaisedPriority& operator=(const RaisedPriority&) = delete;
+
+private:
+    static constexpr int kTimeCritical = -20;
+    int previous_ = 0;
+    bool raised_ = false;
+};
+
+struct CompressorEnd {
+    bz_stream* strm;
+    ~CompressorEnd() { BZ2_bzCompressEnd(strm); }
+};
+
+struct DecompressorEnd {
+    bz_stream* strm;
+    ~DecompressorEnd() { BZ2_bzDecompressEnd(strm); }
+};
+
+// Makes `out` `size` bytes long. The storage itself grows geometrically so
+// that a long run of small logical steps does not copy the data over and
+// over, but never past `limit`.
+void GrowTo(Bytes& out, std::size_t size, std::size_t limit) {
+    if (size > out.capacity())
+        out.reserve(std::min(limit, std::max(size, out.capacity() * 2)));
+    out.resize(size);
+}
+
+} // namespace
+
+EBZCompressionError::EBZCompressionError(int code)
+    : std::runtime_error(ErrorText(code)), code_(code) {}
+
+EBZDecompressionError::EBZDecompressionError(int code)
+    : std::runtime_error(ErrorText(code)), code_(code) {}
+
+EBZDecompressionError::EBZDecompressionError(int code, const char* what)
+    : std::runtime_error(what), code_(code) {}
+
+void ToggleScrambleWord(std::uint8_t* data, std::size_t size) {
+    if (data == nullptr || size <= 3)
+        return;
+    for (int i = 0; i < 4; ++i)
+        data[i] ^= static_cast<std::uint8_t>(ScrambleWord >> (8 * i));
+}
+
+Bytes CompressBuffer(const std::uint8_t* data, std::size_t size) {
+    bz_stream strm{};
+    int rc = BZ2_bzCompressInit(&strm, kBzBlockSize100k, 0, 0);
+    if (rc != BZ_OK)
+        throw EBZCompressionError(rc);
+    CompressorEnd end{&strm};
+
+    Bytes out(RoundUpToStep(size + size / 10 + 12));
+    std::size_t produced = 0;
+    const std::uint8_t* next = data;
+    std::size_t left = size;
+    for (;;) {
+        Refill(strm, next, left);
+        if (produced == out.size())
+            out.resize(out.size() + kBzGrowthStep);
+        strm.next_out = reinterpret_cast<char*>(out.data() + produced);
+        strm.avail_out = Piece(out.size() - produced);
+        const unsigned int room = strm.avail_out;
+        // Finishing may only be asked once every byte has been offered.
+        rc = BZ2_bzCompress(&strm, left == 0 ? BZ_FINISH : BZ_RUN);
+        produced += room - strm.avail_out;
+        if (rc < 0)
+            throw EBZCompressionError(rc);
+        if (rc == BZ_STREAM_END)
+            break;
+    }
+    out.resize(produced);
+    out.shrink_to_fit();
+    ToggleScrambleWord(out.data(), out.size());
+    return out;
+}
+
+Bytes DecompressBuffer(std::uint8_t* data, std::size_t size, std::size_t maxOutput,
+                       std::size_t guess) {
+    RaisedPriority priority;
+    ToggleScrambleWord(data, size);
+
+    bz_stream strm{};
+    int rc = BZ2_bzDecompressInit(&strm, 0, 0);
+    if (rc != BZ_OK)
+        throw EBZDecompressionError(rc);
+    DecompressorEnd end{&strm};
+
+    // Empty input still needs a step, or the buffer would never grow.
+    const std::size_t step = std::max(kBzGrowthStep, RoundUpToStep(size));
+    Bytes out;
+    GrowTo(out, std::min(maxOutput, guess != 0 ? guess : step), maxOutput);
+    std::size_t produced = 0;
+    const std::uint8_t* next = data;
+    std::size_t left = size;
+    for (;;) {
+        Refill(strm, next, left);
+        // Once the limit is reached, one spare byte tells a stream that
+        // ends there from one that would go on.
+        std::uint8_t probe = 0;
+        const bool atLimit = produced == maxOutput;
+        if (!atLimit && produced == out.size())
+            GrowTo(out, std::min(maxOutput, out.size() + step), maxOutput);
+        strm.next_out = reinterpret_cast<char*>(atLimit ? &probe : out.data() + produced);
+        strm.avail_out = atLimit ? 1 : Piece(out.size() - produced);
+        const unsigned int room = strm.avail_out;
+        rc = BZ2_bzDecompress(&strm);
+        const std::size_t made = room - strm.avail_out;
+        if (rc < 0)
+            throw EBZDecompressionError(rc);
+        if (atLimit && made != 0)
+            throw EBZDecompressionError(BZ_OUTBUFF_FULL, "stream expands past its size limit");
+        produced += made;
+        // Only the end-of-stream trailer ends a stream: a stream cut just
+        // before it fills an exactly sized buffer and looks finished.
+        if (rc == BZ_STREAM_END)
+            break;
+        // The library stops with room to spare only when it has used up
+        // its input; with nothing left to give, the stream is cut short.
+        if (strm.avail_out != 0 && strm.avail_in == 0 && left == 0)
+            throw EBZDecompressionError(BZ_UNEXPECTED_EOF, "stream is truncated");
+    }
+    if (strm.avail_in != 0 || left != 0)
+        throw EBZDecompressionError(BZ_DATA_ERROR, "stray bytes after the end of the stream");
+    out.resize(produced);
+    out.shrink_to_fit();
+    return out;
+}
