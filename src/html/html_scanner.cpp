@@ -1,0 +1,176 @@
+#include "html_scanner.h"
+
+#include "model/text_case.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace {
+
+// Upper-case forms of the tag names whose entries are split. The longest,
+// FRAMESET, has 8 letters of at most 4 UTF-8 bytes each, so longer names
+// are rejected without upper-casing them.
+constexpr std::array<std::string_view, 11> kLinkTags = {
+    "A", "AREA", "IMG", "LINK", "FRAME", "BODY", "FRAMESET", "META", "TABLE", "DIV", "TD"};
+constexpr std::size_t kLongestLinkTagBytes = 8 * 4;
+
+std::string_view TrimBlanks(std::string_view s) {
+    while (!s.empty() && IsHtmlBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsHtmlBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+void SkipBlanks(std::string_view inside, std::size_t& pos) {
+    while (pos < inside.size() && IsHtmlBlank(inside[pos]))
+        ++pos;
+}
+
+// One blank-separated token of a tag's inside; double quotes protect
+// blanks and stay in the token. Moves `pos` past the blanks behind it.
+std::string_view NextToken(std::string_view inside, std::size_t& pos) {
+    const std::size_t start = pos;
+    bool quoted = false;
+    while (pos < inside.size() && (quoted || !IsHtmlBlank(inside[pos]))) {
+        if (inside[pos] == '"')
+            quoted = !quoted;
+        ++pos;
+    }
+    std::string_view token = inside.substr(start, pos - start);
+    // Only an unclosed quote running to the end can leave these behind.
+    while (token.size() > 1 &&
+           (token.back() == '\r' || token.back() == '\n' || token.back() == ' '))
+        token.remove_suffix(1);
+    SkipBlanks(inside, pos);
+    return token;
+}
+
+// Splits at the first "=" outside double quotes; without one the whole
+// token is the name.
+val_t SplitEntry(std::string_view token) {
+    bool quoted = false;
+    for (std::size_t i = 0; i < token.size(); ++i) {
+        if (token[i] == '"')
+            quoted = !quoted;
+        else if (token[i] == '=' && !quoted)
+            return {std::string(token.substr(0, i)), std::string(token.substr(i + 1))};
+    }
+    return {std::string(token), {}};
+}
+
+tag_t ParseTag(std::string_view inside) {
+    tag_t tag;
+    tag.IsTag = true;
+    std::size_t pos = 0;
+    SkipBlanks(inside, pos);
+    const std::size_t nameStart = pos;
+    const std::string_view token = NextToken(inside, pos);
+    if (token.empty())
+        return tag;
+    tag.Text = std::string(TrimBlanks(token));
+    tag.Attributes.emplace();
+    if (IsLinkTag(tag.Text)) {
+        tag.Parsed = true;
+        for (std::string_view t = NextToken(inside, pos); !t.empty(); t = NextToken(inside, pos))
+            tag.Attributes->push_back(SplitEntry(t));
+        return tag;
+    }
+    // A comment opener standing alone keeps the comment's own spacing: its
+    // text starts one byte after "!--", not after the blanks that follow.
+    // Counting from the opener rather than from the start of the inside
+    // keeps blanks before "!--" from pulling the opener into the text.
+    std::size_t rest = pos;
+    if (token == "!--")
+        rest = std::min(nameStart + token.size() + 1, inside.size());
+    tag.Attributes->push_back({{}, std::string(inside.substr(rest))});
+    return tag;
+}
+
+tag_t TextRun(std::string_view bytes) {
+    tag_t run;
+    run.Text = std::string(bytes);
+    return run;
+}
+
+} // namespace
+
+bool IsHtmlBlank(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b <= 0x20 || b == 0xFF;
+}
+
+bool IsLinkTag(const std::string& name) {
+    if (name.empty() || name.size() > kLongestLinkTagBytes)
+        return false;
+    const std::string upper = ToUpperText(name);
+    for (std::string_view t : kLinkTags)
+        if (upper == t)
+            return true;
+    return false;
+}
+
+ElementList ScanHtml(std::string_view source) {
+    ElementList elements;
+    const char* const begin = source.data();
+    const char* const end = begin + source.size();
+    const char* pos = begin; // just after the last ">" consumed
+    while (pos < end) {
+        const auto* open = static_cast<const char*>(std::memchr(pos, '<', end - pos));
+        if (open == nullptr)
+            break;
+        // Quotes do not protect a ">": the first one closes the tag.
+        const auto* close = static_cast<const char*>(std::memchr(open + 1, '>', end - open - 1));
+        if (close == nullptr || close == open + 1)
+            break;
+        if (open > pos)
+            elements.push_back(TextRun({pos, static_cast<std::size_t>(open - pos)}));
+        elements.push_back(ParseTag({open + 1, static_cast<std::size_t>(close - open - 1)}));
+        pos = close + 1;
+    }
+    if (pos < end)
+        elements.push_back(TextRun({pos, static_cast<std::size_t>(end - pos)}));
+    return elements;
+}
+
+void SerializeTag(const tag_t& tag, std::string& out) {
+    out += '<';
+    out += tag.Text;
+    if (tag.Attributes) {
+        for (const val_t& v : *tag.Attributes) {
+            if (v.AttrName.empty() && v.AttrValue.empty())
+                continue;
+            out += ' ';
+            if (tag.Parsed && !v.AttrName.empty()) {
+                out += v.AttrName;
+                if (!v.AttrValue.empty()) {
+                    out += '=';
+                    out += v.AttrValue;
+                }
+            } else {
+                out += v.AttrValue;
+            }
+        }
+    }
+    out += '>';
+}
+
+std::string SerializeHtml(const ElementList& elements) {
+    std::size_t estimate = 0;
+    for (const tag_t& e : elements)
+        estimate += e.Text.size() + (e.IsTag ? 16 : 0);
+    std::string out;
+    out.reserve(estimate);
+    for (const tag_t& e : elements) {
+        if (e.IsTag)
+            SerializeTag(e, out);
+        else
+            out += e.Text;
+    }
+    return out;
+}
+
+void FreeElements(ElementList& elements) {
+    ElementList().swap(elements);
+}
