@@ -1,0 +1,281 @@
+#include "link_rewriter.h"
+
+#include "style_rewriting.h"
+
+#include "model/text_case.h"
+#include "shell/message_format.h"
+#include "shell/messages.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// The debug-copy box names itself with this caption, not with one of the
+// catalogue's.
+constexpr const char* kDebugSaveCaption = "Info";
+
+std::string UpperName(std::string_view name) {
+    return ToUpperText(std::string(TrimSpaces(name)));
+}
+
+// The attribute that carries the link of a tag with upper-case name `tag`.
+std::string_view LinkAttributeOf(std::string_view tag) {
+    if (tag == "A" || tag == "LINK" || tag == "AREA")
+        return "HREF";
+    if (tag == "BODY" || tag == "TABLE" || tag == "TD")
+        return "BACKGROUND";
+    return "SRC";
+}
+
+bool IsSingleQuoted(std::string_view s) {
+    return s.size() >= 2 && s.front() == '\'' && s.back() == '\'';
+}
+
+class PageRewriter {
+public:
+    PageRewriter(const TSoubor& item, const TProgramSettings& settings, const RewriteReport& report)
+        : item_(item), settings_(settings), report_(report) {}
+
+    RewriteCounts Run(ElementList& elements);
+
+private:
+    void StyleElement(tag_t& element) const;
+    void TagRule(tag_t& tag, const std::string& name);
+    void LinkValue(std::string& value);
+    void RefreshRule(tag_t& tag);
+
+    const TSoubor& item_;
+    const TProgramSettings& settings_;
+    const RewriteReport& report_;
+    RewriteCounts counts_;
+};
+
+RewriteCounts PageRewriter::Run(ElementList& elements) {
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        tag_t& element = elements[i];
+        if (!element.IsTag)
+            continue;
+        const std::string name = UpperName(element.Text);
+        const bool style = name == "STYLE";
+        if (style) {
+            if (i + 1 == elements.size())
+                throw HtmlRewriteError("a STYLE tag ends the page");
+            StyleElement(elements[i + 1]);
+        }
+        TagRule(element, name);
+        if (style)
+            ++i; // the style text has been rewritten already
+    }
+    if (report_ && settings_.Info_About_Parsing)
+        report_(FormatMessage(FmtFileTagsChanged, item_.PakName, counts_.Entries, counts_.Changes));
+    return counts_;
+}
+
+// The element after a STYLE tag holds the style sheet. When it is a tag,
+// it is normally the comment that hides the sheet from old browsers; it is
+// kept whole, comment brackets included, with its declarations rewritten,
+// and becomes a text run. (Rewriting only the comment's entries and
+// dropping its brackets would leave a stray "--" in the page, lose a sheet
+// written without blanks, and swallow an immediate "</style>".)
+void PageRewriter::StyleElement(tag_t& element) const {
+    if (!element.IsTag) {
+        element.Text = RewriteStyleText(element.Text, item_, report_);
+        return;
+    }
+    std::string written;
+    SerializeTag(element, written);
+    const std::string_view inside = std::string_view(written).substr(1, written.size() - 2);
+    tag_t run;
+    run.Text = '<' + RewriteStyleDeclarations(inside, item_, report_) + '>';
+    element = std::move(run);
+}
+
+void PageRewriter::TagRule(tag_t& tag, const std::string& name) {
+    if (name == "META" && settings_.Parser_dometas) {
+        RefreshRule(tag);
+        return;
+    }
+    if (!tag.Attributes)
+        return;
+    const std::string_view linkAttribute = LinkAttributeOf(name);
+    for (val_t& entry : *tag.Attributes) {
+        if (entry.AttrName.empty() && entry.AttrValue.empty())
+            continue;
+        ++counts_.Entries;
+        if (!tag.Parsed || entry.AttrName.empty())
+            continue;
+        const std::string attribute = UpperName(entry.AttrName);
+        if (attribute == "STYLE")
+            entry.AttrValue = RewriteStyleText(entry.AttrValue, item_, report_);
+        else if (attribute == linkAttribute && !entry.AttrValue.empty())
+            LinkValue(entry.AttrValue);
+    }
+}
+
+// A link value is written back in double quotes. A single-quoted value
+// that RewriteLink leaves as it is (an absolute URL, a script) keeps its
+// single quotes and gets no double quotes around them: enclosed in both,
+// the quotes would become part of the link the browser follows.
+void PageRewriter::LinkValue(std::string& value) {
+    std::string_view link = value;
+    const bool doubleQuoted = link.front() == '"';
+    if (doubleQuoted)
+        link.remove_prefix(1);
+    if (link.empty()) {
+        value.clear();
+        return;
+    }
+    if (link.back() == '"')
+        link.remove_suffix(1);
+    ++counts_.Changes;
+    const std::string original(link);
+    std::string rewritten = RewriteLink(original, item_, report_);
+    if (!doubleQuoted && rewritten == original && IsSingleQuoted(original))
+        value = original;
+    else
+        value = '"' + rewritten + '"';
+}
+
+// <META HTTP-EQUIV="Refresh" CONTENT="5; URL=next.htm">: the target after
+// "URL=" is a link like any other.
+void PageRewriter::RefreshRule(tag_t& tag) {
+    if (!tag.Attributes)
+        return;
+    std::vector<val_t>& entries = *tag.Attributes;
+    const auto isRefresh = [](const val_t& v) {
+        return UpperName(v.AttrName) == "HTTP-EQUIV" &&
+               ToUpperText(v.AttrValue).find("REFRESH") != std::string::npos;
+    };
+    if (std::none_of(entries.begin(), entries.end(), isRefresh))
+        return;
+    const auto content = std::find_if(entries.begin(), entries.end(), [](const val_t& v) {
+        return UpperName(v.AttrName) == "CONTENT";
+    });
+    if (content == entries.end())
+        return;
+
+    std::string_view value = content->AttrValue;
+    const bool quoted = value.starts_with('"');
+    if (quoted)
+        value.remove_prefix(1);
+    const std::size_t semicolon = value.find(';');
+    std::string_view delay = value.substr(0, semicolon);
+    // Without a ";" the delay runs to the end and would carry the closing
+    // quote into the middle of the new value.
+    if (quoted && semicolon == std::string_view::npos && delay.ends_with('"'))
+        delay.remove_suffix(1);
+
+    std::size_t pos = std::min(semicolon, value.size());
+    while (pos + 3 < value.size()) {
+        const std::string_view three = value.substr(pos, 3);
+        if (ToUpperText(std::string(three)) == "URL")
+            break;
+        ++pos;
+    }
+    std::string_view target = value.substr(std::min(pos, value.size()));
+    const std::size_t equals = target.find('=');
+    target = equals == std::string_view::npos ? std::string_view() : target.substr(equals);
+    target = TrimSpaces(target);
+    if (target.starts_with('='))
+        target.remove_prefix(1);
+    target = TrimSpaces(target);
+    if (target.ends_with('"'))
+        target.remove_suffix(1);
+    target = TrimSpaces(target);
+
+    ++counts_.Changes;
+    // Always quoted: the blank after ";" would end an unquoted value and
+    // leave the refresh without its target.
+    content->AttrValue = '"' + std::string(delay) +
+                         "; URL=" + RewriteLink(std::string(target), item_, report_) + '"';
+}
+
+// Written beside the target first and renamed over it, so that a failed
+// write never leaves a cut-off copy under the final name.
+bool WriteWholeFile(const std::filesystem::path& target, std::string_view text,
+                    std::string& error) {
+    const std::filesystem::path partial = target.string() + ".partial";
+    std::FILE* f = std::fopen(partial.c_str(), "wb");
+    bool ok = f != nullptr;
+    if (ok) {
+        ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+        ok = (std::fclose(f) == 0) && ok;
+    }
+    if (!ok) {
+        error = "Cannot write \"" + partial.string() + "\": " + std::strerror(errno);
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(partial, target, ec);
+    if (ec) {
+        error = "Cannot replace \"" + target.string() + "\": " + ec.message();
+        std::filesystem::remove(partial, ec);
+        return false;
+    }
+    return true;
+}
+
+void SaveDebugCopy(std::string_view text, const TSoubor& item, Notifier& notifier) {
+    if (item.Source.empty())
+        return; // made in memory: there is no folder to put the copy in
+    std::string error;
+    if (WriteWholeFile(DebugCopyPath(item.Source), text, error))
+        return;
+    notifier.Show(kDebugSaveCaption, MsgDebugSaveError, MsgIcon::Error);
+    notifier.Show(MsgErrorCaption, error, MsgIcon::Error);
+}
+
+} // namespace
+
+RewriteCounts RewriteLinks(ElementList& elements, const TSoubor& item,
+                           const TProgramSettings& settings, const RewriteReport& report) {
+    return PageRewriter(item, settings, report).Run(elements);
+}
+
+RewriteResult RewriteHtmlText(std::string_view text, const TSoubor& item,
+                              const TProgramSettings& settings, const RewriteReport& report) {
+    RewriteResult result;
+    try {
+        ElementList elements = ScanHtml(text);
+        result.Counts = RewriteLinks(elements, item, settings, report);
+        result.Text = SerializeHtml(elements);
+        FreeElements(elements);
+    } catch (const std::exception& e) {
+        result.Failed = true;
+        result.Error = e.what();
+        result.Counts = {};
+        result.Text = std::string(text);
+    }
+    return result;
+}
+
+RewriteResult RewriteHtmlForPakName(std::string_view text, const std::string& pakName,
+                                    const TProgramSettings& settings) {
+    TSoubor item;
+    item.PakName = pakName;
+    return RewriteHtmlText(text, item, settings);
+}
+
+void RewriteHtml(Bytes& content, const TSoubor& item, const TProgramSettings& settings,
+                 Notifier& notifier, const RewriteReport& report) {
+    const std::string source(content.begin(), content.end());
+    Bytes().swap(content);
+    const RewriteResult result = RewriteHtmlText(source, item, settings, report);
+    if (result.Failed)
+        notifier.Show(MsgErrorCaption, MsgParserError, MsgIcon::Error);
+    content.assign(result.Text.begin(), result.Text.end());
+    if (settings.Parser_debugsave)
+        SaveDebugCopy(result.Text, item, notifier);
+}
+
+std::string DebugCopyPath(const std::string& source) {
+    const std::filesystem::path path(source);
+    return (path.parent_path() / ("VLMOD_" + path.filename().string())).string();
+}
