@@ -1,0 +1,459 @@
+#include "build_engine.h"
+
+#include "build_observer.h"
+#include "build_texts.h"
+#include "notifier.h"
+#include "ordered_pipeline.h"
+#include "package_writer.h"
+#include "publication_output.h"
+#include "resources.h"
+#include "shell/message_format.h"
+#include "shell/messages.h"
+#include "shell/program_settings.h"
+#include "skin_ini.h"
+#include "work_list.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+constexpr int kFileGauge = 0;
+constexpr int kOverallGauge = 1;
+constexpr std::uint64_t kFormatLimit = std::numeric_limits<std::uint32_t>::max();
+
+// Every way a build can end early; unwinds to Run, which cleans up.
+struct BuildEnded {
+    BuildEnd end;
+};
+
+std::string NameWithoutFolder(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::uint64_t SizeOnDisk(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+}
+
+// Rewriting lengthens a page only where a link gains the page's folder
+// path (and quotes). A link takes at least four bytes of the page
+// ("src=" or "url("), so no page can hold more links than a quarter of its
+// length.
+std::uint64_t RewrittenSizeBound(std::uint64_t size, const std::string& pakName) {
+    constexpr std::uint64_t kQuotesAndSeparators = 8;
+    return size + (size / 4 + 1) * (pakName.size() + kQuotesAndSeparators);
+}
+
+unsigned WorkerCount(unsigned requested) {
+    if (requested != 0)
+        return requested;
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+} // namespace
+
+class BuildEngine::Run_ {
+public:
+    Run_(BuildEngine& engine, const std::string& output)
+        : e_(engine), project_(engine.project_), log_(engine.observer_), output_(output),
+          hunk_(engine.settings_.memory, engine.notifier_, &engine.observer_) {}
+
+    ~Run_() {
+        hunk_.Hunk_Free(hunkBase_);
+        project_.Window.GenIniText.clear();
+    }
+
+    void Execute() {
+        Prepare();
+        CollectFiles();
+        CheckSkins();
+        Announce();
+        PackFiles();
+        AssembleLumpinfo();
+        WriteFile();
+    }
+
+    BuildReport report;
+
+private:
+    void Prepare() {
+        report = {};
+        e_.figures_ = {};
+        log_.GroupTitle(MsgNowProcessing);
+        log_.LogLine(TextBanner());
+        log_.GaugePosition(kFileGauge, 0);
+        log_.GaugePosition(kOverallGauge, 0);
+
+        // A rename onto one of the author's files would replace it silently.
+        const std::string refused = RefusedOutputReason(project_, output_);
+        if (!refused.empty()) {
+            log_.LogLine(refused);
+            report.error = refused;
+            throw BuildEnded{BuildEnd::Refused};
+        }
+        log_.FiguresChanged();
+        log_.LogLine(MsgCreatingFileList);
+    }
+
+    void CollectFiles() { work_ = CollectWorkList(project_, log_, e_.notifier_); }
+
+    void CheckSkins() {
+        SkinCheckContext context{project_,
+                                 &work_.items,
+                                 work_.approxTotal,
+                                 log_,
+                                 e_.notifier_,
+                                 e_.settings_.skinSeed.value_or(ClockSkinSeed()),
+                                 e_.services_.packedResource};
+        switch (skins_check_and_gen(context)) {
+        case SkinCheckResult::Proceed:
+            break;
+        case SkinCheckResult::SkinRefused:
+            report.refusedSkin = true;
+            cancel_ = true;
+            break;
+        case SkinCheckResult::Stopped:
+            cancel_ = true;
+            break;
+        }
+    }
+
+    void Announce() {
+        const std::size_t count = work_.items.size();
+        const double approx = static_cast<double>(work_.approxTotal);
+        log_.LogLine(FormatMessage(FmtGotFiles, count, approx / 1024.0, approx / 1048576.0));
+        log_.LogLine(MsgUpperCaseNames);
+        log_.GroupTitle(FormatMessage(FmtProcessingFiles, count));
+        log_.GaugeMax(kOverallGauge, static_cast<int>(std::min<std::size_t>(count, INT32_MAX)));
+        log_.GaugeMax(kFileGauge, 3);
+        if (cancel_ || log_.StopPoint()) {
+            log_.LogLine(MsgTerminatedByUser);
+            throw BuildEnded{BuildEnd::Terminated};
+        }
+    }
+
+    // The Virtual strategy reserves once for the worst case of every stream
+    // that can come: bzip2's bound over the length each file will have when
+    // it is compressed. Only reserved address space, not memory, is spent on
+    // the margin.
+    std::vector<std::uint64_t> ReservationSizes() const {
+        std::vector<std::uint64_t> sizes;
+        sizes.reserve(work_.items.size());
+        for (const TSoubor& item : work_.items) {
+            std::uint64_t size = item.Source.empty() ? static_cast<std::uint64_t>(item.Size)
+                                                     : SizeOnDisk(item.Source);
+            if (e_.settings_.allowParser && IsRewrittenHtmlName(item.PakName))
+                size = RewrittenSizeBound(size, item.PakName);
+            sizes.push_back(size);
+        }
+        return sizes;
+    }
+
+    [[noreturn]] void MemoryFailure() {
+        log_.LogLine(MsgReallocError);
+        log_.LogLine(MsgReallocError2);
+        e_.notifier_.Beep();
+        report.done = true;
+        throw BuildEnded{BuildEnd::MemoryError};
+    }
+
+    [[noreturn]] void Abandon() {
+        hunk_.Hunk_Free(hunkBase_);
+        log_.LogLine(MsgTerminatedByUser);
+        e_.notifier_.Show(MsgTerminatedByUser, MsgBuildBroken, MsgIcon::Error);
+        report.done = true;
+        throw BuildEnded{BuildEnd::Abandoned};
+    }
+
+    void StopPoint() {
+        if (log_.StopPoint())
+            Abandon();
+    }
+
+    PackContext MakePackContext() const {
+        PackContext context;
+        context.genIniName = project_.Window.GenIniName;
+        context.genIniText = project_.Window.GenIniText;
+        context.genSkinBmpName = project_.Window.GenSkinBmpName;
+        context.allowParser = e_.settings_.allowParser;
+        context.rewriteHtml = e_.services_.rewriteHtml;
+        context.packedResource = e_.services_.packedResource;
+        return context;
+    }
+
+    void PackFiles() {
+        if (hunk_.Strategy() == HunkStrategy::Virtual) {
+            hunkBase_ = hunk_.ReserveFor(ReservationSizes());
+            if (hunkBase_ == nullptr)
+                MemoryFailure();
+            cursor_ = hunkBase_;
+        }
+        const PackContext context = MakePackContext();
+        const std::vector<TSoubor>& items = work_.items;
+        OrderedPipeline<PackedFile> pipeline(
+            items.size(), WorkerCount(e_.settings_.threads),
+            [&items, &context](std::size_t i) { return PackItem(items[i], context); });
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const TSoubor& item = items[i];
+            log_.GaugePosition(kFileGauge, 0);
+            log_.FileLabel("[" + std::to_string(n_) + "] " + item.PakName);
+            log_.PathLabel(item.Source);
+            StopPoint();
+            PackedFile packed = pipeline.Take();
+            Commit(item, packed);
+            log_.GaugePosition(kOverallGauge,
+                               static_cast<int>(std::min<std::size_t>(i + 1, INT32_MAX)));
+            log_.FiguresChanged();
+        }
+        if (e_.figures_.packedTotal == 0 || hunkBase_ == nullptr || entries_.empty()) {
+            log_.LogLine(MsgNoFileProcessed);
+            throw BuildEnded{BuildEnd::NothingPacked};
+        }
+        StopPoint();
+    }
+
+    // Tells what happened to one item, in work-list order, and keeps its
+    // stream.
+    void Commit(const TSoubor& item, PackedFile& packed) {
+        using State = PackedFile::State;
+        switch (packed.state) {
+        case State::Missing:
+            log_.LogLine(FormatMessage(FmtFileNotOnDisc, item.Source));
+            return;
+        case State::NotRegular:
+            log_.LogLine(FormatMessage(TextNotRegularFile(), item.Source));
+            return;
+        case State::EmptyIni:
+            log_.LogLine(
+                "Generovaný skin INI soubor má nulovou velikost - někde se stala závažná chyba!");
+            break;
+        case State::EmptySkinPicture:
+            log_.LogLine("Obrázek skinu má nulovou velikost - někde se stala závažná chyba!");
+            break;
+        case State::EmptyFile:
+            log_.LogLine(FormatMessage(FmtFileEmpty, item.Source));
+            break;
+        case State::Packed:
+        case State::BadOutput:
+            break;
+        }
+        e_.figures_.sourceTotal += packed.sourceBytes;
+        ++n_;
+        log_.GaugePosition(kFileGauge, 1);
+        log_.FiguresChanged();
+        if (packed.state != State::Packed && packed.state != State::BadOutput)
+            return;
+
+        for (const std::string& line : packed.report)
+            log_.LogLine(line);
+        for (const DeferredNotice& notice : packed.notices)
+            e_.notifier_.Show(notice.caption, notice.text, notice.icon);
+        log_.GaugePosition(kFileGauge, 2);
+        if (packed.state == State::Packed)
+            Keep(item, packed);
+        else
+            log_.LogLine(MsgBadPackOutput + item.Source);
+        log_.GaugePosition(kFileGauge, 3);
+    }
+
+    void Keep(const TSoubor& item, const PackedFile& packed) {
+        if (packed.size > kFormatLimit)
+            throw std::runtime_error(FormatMessage(TextFileTooBig(), item.PakName));
+        const std::uint64_t length = packed.stream.size();
+        // Offsets are 32-bit in the package; stop before they would wrap.
+        if (offset_ + length > kFormatLimit)
+            throw std::runtime_error(TextPublicationTooBig());
+        e_.figures_.packedTotal += length;
+
+        std::uint8_t* destination = nullptr;
+        if (hunk_.Strategy() == HunkStrategy::Virtual) {
+            hunk_.Hunk_Realloc(cursor_, length);
+            destination = cursor_;
+        } else {
+            hunk_.Hunk_Realloc(hunkBase_, e_.figures_.packedTotal);
+            destination = hunkBase_ == nullptr ? nullptr : hunkBase_ + offset_;
+        }
+        if (destination == nullptr || hunk_.ErrorFlag())
+            MemoryFailure();
+        std::memcpy(destination, packed.stream.data(), length);
+
+        TPakItem entry;
+        entry.Name = item.PakName;
+        entry.NameSum = NameByteSum(entry.Name);
+        entry.Offset = static_cast<std::uint32_t>(offset_);
+        entry.PackedSize = static_cast<std::uint32_t>(length);
+        entry.Size = static_cast<std::uint32_t>(packed.size);
+        entries_.push_back(std::move(entry));
+        offset_ += length;
+    }
+
+    ViewerStrings MakeViewerStrings() const {
+        ViewerStrings strings;
+        strings[pkg::kFirstShownPakPath] = project_.FirstShownPakPath;
+        strings[pkg::kUserDllPakPath] = project_.UserDllPakPath;
+        for (int band = 0; band < kSkinBands; ++band)
+            strings[pkg::kSkinIniUpTo800 + band] =
+                project_.OwnSkins ? project_.Window.SkinIniPak[band] : project_.Window.GenIniName;
+        strings[pkg::kExitAsk] = project_.Texts.ExitAsk;
+        strings[pkg::kScrollInfo] = project_.Texts.ScrollInfo;
+        strings[pkg::kGroupName] = project_.Texts.GroupName;
+        strings[pkg::kHotspotOverSnd] = project_.Texts.HotspotOverSnd;
+        strings[pkg::kHotspotClickSnd] = project_.Texts.HotspotClickSnd;
+        return strings;
+    }
+
+    void AssembleLumpinfo() {
+        log_.GaugePosition(kFileGauge, 0);
+        log_.GaugeMax(kFileGauge, 8);
+        log_.GroupTitle(MsgProcessingOutput);
+        log_.FileLabel(NameWithoutFolder(output_));
+        log_.PathLabel(output_);
+        log_.LogLine(MsgHeaderFiles);
+        log_.GaugePosition(kFileGauge, 1);
+        log_.LogLine(MsgHeaderSettings);
+        parts_.Items = entries_;
+        parts_.Strings = MakeViewerStrings();
+        parts_.Options = project_.ViewerOptions;
+        parts_.FileData = {hunkBase_, static_cast<std::size_t>(offset_)};
+        prepared_ = PreparePackage(parts_);
+        log_.GaugePosition(kFileGauge, 2);
+        log_.LogLine(MsgHeaderHeader);
+    }
+
+    void WriteFile() {
+        log_.LogLine(MsgWritingPublication);
+        StopPoint();
+        log_.FiguresChanged();
+        PublicationFile file(output_);
+        log_.GaugePosition(kFileGauge, 3);
+        log_.LogLine(MsgWritingStub);
+        const bool stubWritten = WriteStub(file);
+        log_.FiguresChanged();
+        if (!stubWritten) {
+            file.Discard();
+            throw BuildEnded{BuildEnd::StubFailed};
+        }
+        if (log_.StopPoint()) {
+            file.Discard();
+            Abandon();
+        }
+
+        log_.GaugePosition(kFileGauge, 4);
+        log_.LogLine(MsgWritingData);
+        log_.GaugePosition(kFileGauge, 5);
+        log_.LogLine(MsgWritingHeader);
+        const PackageHeaderBytes header = EncodePackageHeader(prepared_.Header);
+        file.Write(header.data(), header.size());
+        log_.GaugePosition(kFileGauge, 6);
+        log_.LogLine(MsgWritingLumpinfo);
+        file.Write(prepared_.Lumpinfo.data(), prepared_.Lumpinfo.size());
+        prepared_.Lumpinfo = {};
+        log_.GaugePosition(kFileGauge, 7);
+        log_.LogLine(MsgWritingFiles);
+        file.Write(hunkBase_, static_cast<std::size_t>(offset_));
+        hunk_.Hunk_Free(hunkBase_);
+        log_.GaugePosition(kFileGauge, 8);
+        const double size = static_cast<double>(file.Size());
+        log_.LogLine(FormatMessage(FmtOutputSize, size / 1024.0, size / 1048576.0));
+        report.outputSize = file.Size();
+        file.Commit();
+        log_.FiguresChanged();
+        log_.LogLine(MsgDone);
+        report.done = true;
+        report.end = BuildEnd::Done;
+    }
+
+    bool WriteStub(PublicationFile& file) {
+        const std::optional<Bytes> stub =
+            e_.services_.rcData ? e_.services_.rcData("VELLUMO_STUB") : std::nullopt;
+        if (!stub) {
+            log_.LogLine(MsgStubMissing);
+            return false;
+        }
+        try {
+            if (stub->empty())
+                throw OutputFileError("empty stub");
+            file.Write(stub->data(), stub->size());
+        } catch (const OutputFileError&) {
+            log_.LogLine(MsgStubWriteError);
+            return false;
+        }
+        return true;
+    }
+
+    BuildEngine& e_;
+    TVLProject& project_;
+    BuildObserver& log_;
+    const std::string output_;
+    MemoryHunk hunk_;
+    std::uint8_t* hunkBase_ = nullptr;
+    std::uint8_t* cursor_ = nullptr;
+    WorkList work_;
+    std::vector<TPakItem> entries_;
+    std::uint64_t offset_ = 0;
+    int n_ = 1;
+    bool cancel_ = false;
+    PackageParts parts_;
+    PreparedPackage prepared_;
+};
+
+BuildEngine::BuildEngine(TVLProject& project, BuildObserver& observer, Notifier& notifier,
+                         BuildSettings settings, BuildServices services)
+    : project_(project), observer_(observer), notifier_(notifier), settings_(settings),
+      services_(std::move(services)) {}
+
+BuildReport BuildEngine::Run(const std::string& outputPath) {
+    Run_ run(*this, outputPath);
+    try {
+        run.Execute();
+    } catch (const BuildEnded& ended) {
+        run.report.end = ended.end;
+    } catch (const std::exception& error) {
+        run.report.end = BuildEnd::Failed;
+        run.report.error = error.what();
+    }
+    if (run.report.end == BuildEnd::Done)
+        observer_.FiguresChanged();
+    return run.report;
+}
+
+BuildSettings CurrentBuildSettings() {
+    BuildSettings settings;
+    settings.memory = HunkStrategyOf(ProgramSettings.Memory_allocation_type);
+    settings.allowParser = ProgramSettings.Allow_parser;
+    return settings;
+}
+
+BuildServices DefaultBuildServices() {
+    BuildServices services;
+    // Unlike LoadRcData, an empty stub is told apart from a missing one.
+    services.rcData = [](const std::string& name) -> std::optional<Bytes> {
+        const auto found = FindRcData(name);
+        if (!found)
+            return std::nullopt;
+        return Bytes(found->begin(), found->end());
+    };
+    services.packedResource = LoadPackedResource;
+    return services;
+}
+
+FigureTexts FormatFigures(const BuildFigures& figures, std::int64_t availPhys,
+                          std::int64_t availPageFile) {
+    const double source = static_cast<double>(figures.sourceTotal);
+    const double packed = static_cast<double>(figures.packedTotal);
+    const double saving = (1.0 - packed / std::max(1.0, source)) * 100.0;
+    FigureTexts texts;
+    texts.freeMemory =
+        FormatMessage("%0.2f KB [%0.2f MB]", availPhys / 1024.0, availPhys / 1048576.0);
+    texts.freeSwap = FormatMessage("%0.2f MB", availPageFile / 1048576.0);
+    texts.sizes =
+        FormatMessage("%0.2f KB / %0.2f KB / %0.2f%%", source / 1024.0, packed / 1024.0, saving);
+    return texts;
+}

@@ -1,0 +1,135 @@
+#include "file_packer.h"
+
+#include "work_list.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+void DeferredNotifier::Show(const std::string& caption, const std::string& text, MsgIcon icon) {
+    notices.push_back({caption, text, icon});
+}
+
+MsgAnswer DeferredNotifier::Ask(const std::string& caption, const std::string& text, MsgIcon icon,
+                                MsgButtons buttons) {
+    notices.push_back({caption, text, icon});
+    switch (buttons) {
+    case MsgButtons::Ok:
+        return MsgAnswer::Ok;
+    case MsgButtons::OkCancel:
+        return MsgAnswer::Cancel;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel:
+        break;
+    }
+    return MsgAnswer::No;
+}
+
+namespace {
+
+class FileHandle {
+public:
+    explicit FileHandle(int fd) : fd_(fd) {}
+    ~FileHandle() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+[[noreturn]] void ReadFailure(const std::string& path, int error) {
+    throw std::runtime_error("Cannot read file " + path + ": " + std::strerror(error));
+}
+
+// Reads a disk file whole. The file is opened without blocking and checked
+// with fstat before any read, so a FIFO or device that took the place of a
+// collected file is never read.
+void ReadDiskFile(const std::string& path, PackedFile& result, Bytes& content) {
+    FileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            result.state = PackedFile::State::Missing;
+            return;
+        }
+        ReadFailure(path, errno);
+    }
+    struct stat st {};
+    if (::fstat(file.get(), &st) != 0)
+        ReadFailure(path, errno);
+    if (!S_ISREG(st.st_mode)) {
+        result.state = PackedFile::State::NotRegular;
+        return;
+    }
+    // A file that grows while it is read is taken as long as it was.
+    content.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::read(file.get(), content.data() + done, content.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ReadFailure(path, errno);
+        }
+        if (n == 0)
+            break; // it shrank meanwhile
+        done += static_cast<std::size_t>(n);
+    }
+    content.resize(done);
+    if (content.empty())
+        result.state = PackedFile::State::EmptyFile;
+    result.sourceBytes = content.size();
+}
+
+Bytes GeneratedContent(const TSoubor& item, const PackContext& context, PackedFile& result) {
+    if (item.PakName == context.genIniName) {
+        if (context.genIniText.empty())
+            result.state = PackedFile::State::EmptyIni;
+        return Bytes(context.genIniText.begin(), context.genIniText.end());
+    }
+    std::optional<Bytes> picture;
+    if (context.packedResource)
+        picture = context.packedResource("STDSKIN");
+    if (!picture || picture->empty()) {
+        result.state = PackedFile::State::EmptySkinPicture;
+        return {};
+    }
+    return std::move(*picture);
+}
+
+bool IsGenerated(const TSoubor& item, const PackContext& context) {
+    return (!context.genIniName.empty() && item.PakName == context.genIniName) ||
+           (!context.genSkinBmpName.empty() && item.PakName == context.genSkinBmpName);
+}
+
+} // namespace
+
+PackedFile PackItem(const TSoubor& item, const PackContext& context) {
+    PackedFile result;
+    Bytes content;
+    if (IsGenerated(item, context))
+        content = GeneratedContent(item, context, result);
+    else
+        ReadDiskFile(item.Source, result, content);
+    if (result.state != PackedFile::State::Packed)
+        return result;
+
+    if (context.allowParser && context.rewriteHtml && IsRewrittenHtmlName(item.PakName)) {
+        DeferredNotifier notices;
+        context.rewriteHtml(content, item, result.report, notices);
+        result.notices = std::move(notices.notices);
+    }
+    result.size = content.size();
+    result.stream = CompressBuffer(content.data(), content.size());
+    if (result.stream.empty())
+        result.state = PackedFile::State::BadOutput;
+    return result;
+}

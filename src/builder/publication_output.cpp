@@ -1,0 +1,145 @@
+#include "publication_output.h"
+
+#include "build_texts.h"
+#include "shell/message_format.h"
+#include "work_list.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+struct FileId {
+    dev_t dev = 0;
+    ino_t ino = 0;
+};
+
+bool IdOf(const std::string& path, FileId& id) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0)
+        return false;
+    id = {st.st_dev, st.st_ino};
+    return true;
+}
+
+bool SameFile(const FileId& a, const std::string& path) {
+    FileId b;
+    return IdOf(path, b) && a.dev == b.dev && a.ino == b.ino;
+}
+
+bool TreeHolds(const TDirData& dir, const FileId& id) {
+    if (dir.Files)
+        for (const auto& file : *dir.Files)
+            if (file && SameFile(id, TrimBlanks(file->Path)))
+                return true;
+    if (dir.Dirs)
+        for (const auto& sub : *dir.Dirs)
+            if (sub && TreeHolds(*sub, id))
+                return true;
+    return false;
+}
+
+bool ListedAsSkin(const TVLProject& project, const FileId& id) {
+    for (const std::string& disk : project.Window.SkinIniDisk)
+        if (SameFile(id, TrimBlanks(disk)))
+            return true;
+    return false;
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+std::string RefusedOutputReason(const TVLProject& project, const std::string& outputPath) {
+    struct stat st {};
+    if (::stat(outputPath.c_str(), &st) != 0)
+        return {}; // nothing there yet: nothing of the author's can be replaced
+    if (S_ISDIR(st.st_mode))
+        return FormatMessage(TextOutputIsFolder(), outputPath);
+    const FileId id{st.st_dev, st.st_ino};
+    if (SameFile(id, project.FileName))
+        return FormatMessage(TextOutputIsProjectItself(), outputPath);
+    if ((project.Root && TreeHolds(*project.Root, id)) || ListedAsSkin(project, id))
+        return FormatMessage(TextOutputIsProjectFile(), outputPath);
+    return {};
+}
+
+PublicationFile::PublicationFile(std::string targetPath) : target_(std::move(targetPath)) {
+    static std::atomic<unsigned> counter{0};
+    const std::string stem = FolderOf(target_) + "/." + NameOf(target_) + ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath_ = stem + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".part";
+        fd_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0777);
+        if (fd_ >= 0)
+            return;
+        if (errno != EEXIST)
+            break;
+    }
+    const int error = errno;
+    tempPath_.clear();
+    Fail(target_, error);
+}
+
+PublicationFile::~PublicationFile() {
+    if (!committed_)
+        Discard();
+}
+
+void PublicationFile::Write(const std::uint8_t* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd_, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            Fail(target_, errno);
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+        written_ += static_cast<std::uint64_t>(n);
+    }
+}
+
+void PublicationFile::Commit() {
+    // A publication that reached the disk only in part after a crash would
+    // be worse than the old one, so the data is flushed before the rename.
+    if (::fsync(fd_) != 0)
+        Fail(target_, errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0)
+        Fail(target_, errno);
+    if (::rename(tempPath_.c_str(), target_.c_str()) != 0)
+        Fail(target_, errno);
+    committed_ = true;
+}
+
+void PublicationFile::Discard() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!tempPath_.empty()) {
+        ::unlink(tempPath_.c_str());
+        tempPath_.clear();
+    }
+}
+
+void PublicationFile::Fail(const std::string& what, int error) {
+    Discard();
+    throw OutputFileError(FormatMessage(TextCannotWriteOutput(), what, std::strerror(error)));
+}

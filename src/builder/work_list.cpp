@@ -1,0 +1,115 @@
+#include "work_list.h"
+
+#include "build_observer.h"
+#include "build_texts.h"
+#include "notifier.h"
+#include "shell/message_format.h"
+#include "shell/messages.h"
+#include "text_case.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+bool IsBlank(unsigned char c) {
+    return c == ' ' || c < 0x20 || c == 0x7F;
+}
+
+enum class DiskKind { Missing, Regular, Other };
+
+DiskKind KindOnDisk(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0)
+        return DiskKind::Missing;
+    return S_ISREG(st.st_mode) ? DiskKind::Regular : DiskKind::Other;
+}
+
+struct Walk {
+    const TVLProject& project;
+    BuildObserver& observer;
+    Notifier& notifier;
+    WorkList& list;
+    std::string firstShownUpper;
+
+    void File(const TFileData& file, const std::string& prefix) {
+        const std::string path = TrimBlanks(file.Path);
+        switch (KindOnDisk(path)) {
+        case DiskKind::Regular:
+            list.items.push_back({path, PackageNameOf(prefix, file.Name), 0});
+            if (file.Size > 0)
+                list.approxTotal += static_cast<std::uint64_t>(file.Size);
+            return;
+        case DiskKind::Other:
+            observer.LogLine(FormatMessage(TextNotRegularFile(), path));
+            return;
+        case DiskKind::Missing:
+            observer.LogLine(FormatMessage(FmtFileNotOnDisc, path));
+            if (!firstShownUpper.empty() && ToUpperText(path) == firstShownUpper) {
+                observer.LogLine(MsgFirstViewedLost);
+                notifier.Beep();
+            }
+            return;
+        }
+    }
+
+    void Folder(const TDirData& dir, const std::string& parentPrefix) {
+        const std::string prefix = FolderPrefixOf(parentPrefix, dir.Name);
+        if (dir.Files)
+            for (const auto& file : *dir.Files)
+                if (file)
+                    File(*file, prefix);
+        if (dir.Dirs)
+            for (const auto& sub : *dir.Dirs)
+                if (sub)
+                    Folder(*sub, prefix);
+    }
+};
+
+} // namespace
+
+std::string TrimBlanks(const std::string& text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsBlank(static_cast<unsigned char>(text[begin])))
+        ++begin;
+    while (end > begin && IsBlank(static_cast<unsigned char>(text[end - 1])))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+std::string FolderPrefixOf(const std::string& parentPrefix, const std::string& folderName) {
+    if (parentPrefix.empty())
+        return TrimBlanks(folderName) + '\\';
+    std::string prefix = TrimBlanks(parentPrefix);
+    if (prefix.empty() || prefix.back() != '\\')
+        prefix += '\\';
+    prefix += TrimBlanks(folderName);
+    if (prefix.back() != '\\')
+        prefix += '\\';
+    return prefix;
+}
+
+std::string PackageNameOf(const std::string& prefix, const std::string& fileName) {
+    std::string name = ToUpperText(TrimBlanks(prefix) + TrimBlanks(fileName));
+    if (!name.empty() && (name[0] == ' ' || name[0] == '/' || name[0] == '\\'))
+        name.erase(0, 1);
+    return name;
+}
+
+WorkList CollectWorkList(const TVLProject& project, BuildObserver& observer, Notifier& notifier) {
+    WorkList list;
+    const std::string firstShown = TrimBlanks(project.FirstShownDiskPath);
+    Walk walk{project, observer, notifier, list, firstShown.empty() ? "" : ToUpperText(firstShown)};
+    if (project.Root)
+        walk.Folder(*project.Root, "");
+    return list;
+}
+
+bool IsRewrittenHtmlName(const std::string& pakName) {
+    const std::string name = ToUpperText(TrimBlanks(pakName));
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos)
+        return false;
+    const std::string ext = name.substr(dot);
+    return ext == ".HTM" || ext == ".HTML";
+}
