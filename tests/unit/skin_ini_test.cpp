@@ -1,0 +1,656 @@
+#include "build_observer.h"
+#include "notifier.h"
+#include "resources.h"
+#include "shell/messages.h"
+#include "skin_ini.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Question {
+    std::string caption;
+    std::string text;
+    MsgIcon icon;
+    MsgButtons buttons;
+};
+
+class RecordingNotifier : public Notifier {
+public:
+    explicit RecordingNotifier(MsgAnswer answer = MsgAnswer::No) : answer_(answer) {}
+    std::vector<Question> asked;
+    std::vector<std::string> shown;
+    void Show(const std::string&, const std::string& text, MsgIcon) override {
+        shown.push_back(text);
+    }
+    MsgAnswer Ask(const std::string& caption, const std::string& text, MsgIcon icon,
+                  MsgButtons buttons) override {
+        asked.push_back({caption, text, icon, buttons});
+        return answer_;
+    }
+
+private:
+    MsgAnswer answer_;
+};
+
+class RecordingLog : public BuildObserver {
+public:
+    std::vector<std::string> lines;
+    int stopPoints = 0;
+    int stopAtPoint = -1; // the stop point (counted from 0) that asks to stop
+    void LogLine(const std::string& line) override { lines.push_back(line); }
+    void GroupTitle(const std::string&) override {}
+    void FileLabel(const std::string&) override {}
+    void PathLabel(const std::string&) override {}
+    void GaugeMax(int, int) override {}
+    void GaugePosition(int, int) override {}
+    void FiguresChanged() override {}
+    bool StopPoint() override { return stopPoints++ == stopAtPoint; }
+};
+
+std::string Lines(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n\r";
+    return text;
+}
+
+// ---------------------------------------------------------------- INI text
+
+TVLProject WindowSettings() {
+    TVLProject p;
+    p.FullScreen = 0;
+    p.ChangeMode = 1;
+    p.ChangeOnlyIfLower = 1;
+    p.StayOnTop = 0;
+    p.ThinFrame = 1;
+    p.MinWidth = 128;
+    p.MinHeight = 96;
+    p.ScreenMode = 2;
+    p.ScreenBpp = 24;
+    p.SkinTextToDocTitle = 1;
+    p.ShowProgress = 1;
+    p.SmoothProgress = 0;
+    p.ProgressOnlyWhenWorking = 1;
+    p.Window.Caption = "Můj titul = [x]";
+    p.Window.StartWidth = "95%";
+    p.Window.StartHeight = "480";
+    return p;
+}
+
+std::string WindowLines(const std::string& border) {
+    return Lines({"[WINDOW]", "fullscreen=0", "changemode=1", "screen_change_only_if_lower=1",
+                  "stayontop=0", "caption=Můj titul = [x]", "min_w=128", "min_h=96", "start_w=95%",
+                  "start_h=480", "border=" + border, "screen_mode=1024x768", "screen_bpp=24",
+                  "[SKINMAIN]", "skintext_to_doctitle=1"});
+}
+
+TEST(GenerateSkinIni, PlainFormByteForByte) {
+    TVLProject p = WindowSettings();
+    GenerateSkinIni(p);
+    const std::string expected =
+        WindowLines("tiny") + Lines({"automatic=0", "useregion=0", "buttoncount=0", "[HTMLVIEW]",
+                                     "x=0", "y=0", "xrel=left", "yrel=left", "w=-1", "h=-1",
+                                     "y1rel=bottom", "x1rel=right", "x1=0", "y1=0"});
+    EXPECT_EQ(p.Window.GenIniText, expected);
+}
+
+// The rectangles of the standard skin, as the picture lays them out.
+struct PartRow {
+    const char* name;
+    int a[4];
+    int na[4];
+};
+const PartRow kPartTable[] = {
+    {"lefttop", {0, 0, 25, 20}, {0, 21, 25, 20}},
+    {"toppart", {127, 0, 25, 20}, {127, 21, 25, 20}},
+    {"caption", {26, 0, 100, 20}, {26, 0, 100, 20}},
+    {"righttop", {153, 0, 25, 20}, {153, 21, 25, 20}},
+    {"leftpart", {127, 42, 11, 29}, {127, 42, 11, 29}},
+    {"rightpart", {139, 42, 8, 29}, {139, 42, 8, 29}},
+    {"leftbottom", {0, 42, 125, 38}, {0, 42, 125, 38}},
+    {"rightbottom", {0, 81, 125, 38}, {0, 81, 125, 38}},
+    {"bottompart", {127, 81, 25, 38}, {127, 81, 25, 38}},
+};
+
+struct ButtonRow {
+    int x, y;
+    const char* xrel;
+    const char* yrel;
+    int w, h;
+    int rects[5][4]; // a_def, a_down, na_def, na_down, mo_def
+    const char* onclick;
+};
+const ButtonRow kButtonTable[] = {
+    {11,
+     3,
+     "right",
+     "top",
+     9,
+     9,
+     {{167, 3, 9, 9}, {148, 42, 9, 9}, {167, 3, 9, 9}, {148, 42, 9, 9}, {167, 3, 9, 9}},
+     "QkScript:!AskExitLab"},
+    {10,
+     25,
+     "left",
+     "bottom",
+     11,
+     11,
+     {{159, 66, 11, 11},
+      {160, 47, 11, 11},
+      {159, 66, 11, 11},
+      {160, 47, 11, 11},
+      {159, 66, 11, 11}},
+     "goback()"},
+    {26,
+     25,
+     "left",
+     "bottom",
+     11,
+     11,
+     {{176, 66, 11, 11},
+      {176, 47, 11, 11},
+      {176, 66, 11, 11},
+      {176, 47, 11, 11},
+      {176, 66, 11, 11}},
+     "gofwd()"},
+    {5,
+     3,
+     "",
+     "",
+     9,
+     9,
+     {{5, 3, 9, 9}, {5, 3, 9, 9}, {5, 24, 9, 9}, {5, 24, 9, 9}, {5, 3, 9, 9}},
+     "vl_popup_menu"},
+};
+
+std::string RectLines(const std::string& name, const int r[4]) {
+    return Lines({name + "_x=" + std::to_string(r[0]), name + "_y=" + std::to_string(r[1]),
+                  name + "_w=" + std::to_string(r[2]), name + "_h=" + std::to_string(r[3])});
+}
+
+std::string StandardSkinLines() {
+    std::string text = Lines({"automatic=1",
+                              "useregion=0",
+                              "skin=VELLUMO\\SKIN_INI\\USER_SKIN_4242.BMP",
+                              "showskintext=1",
+                              "button_count=4",
+                              "allow_resizer=1",
+                              "allow_mover=1",
+                              "showprogress=1",
+                              "[resizer]",
+                              "x=19",
+                              "y=19",
+                              "w=13",
+                              "h=13",
+                              "xrel=right",
+                              "yrel=bottom",
+                              "[mover]",
+                              "x=16",
+                              "y=4",
+                              "xrel=left",
+                              "yrel=top",
+                              "x1=16",
+                              "y1=11",
+                              "x1rel=right",
+                              "y1rel=top",
+                              "[htmlview]",
+                              "x=11",
+                              "y=20",
+                              "w=-1",
+                              "h=-1",
+                              "x1=8",
+                              "y1=38",
+                              "xrel=left",
+                              "yrel=top",
+                              "x1rel=right",
+                              "y1rel=bottom",
+                              "[progressbar]",
+                              "x=90",
+                              "y=28",
+                              "w=-1",
+                              "h=-1",
+                              "x1=23",
+                              "y1=12",
+                              "xrel=right",
+                              "yrel=bottom",
+                              "x1rel=right",
+                              "y1rel=bottom",
+                              "bgcolor_r=128",
+                              "bgcolor_g=128",
+                              "bgcolor_b=128",
+                              "smooth=0",
+                              "only_when_progress=1",
+                              "[skintext]",
+                              "x=44",
+                              "y=29",
+                              "x1=70",
+                              "y1=12",
+                              "xrel=left",
+                              "yrel=bottom",
+                              "x1rel=right",
+                              "y1rel=bottom",
+                              "a_bgcolor_r=0",
+                              "a_bgcolor_g=128",
+                              "a_bgcolor_b=0",
+                              "na_bgcolor_r=0",
+                              "na_bgcolor_g=64",
+                              "na_bgcolor_b=0",
+                              "a_fontcolor_r=255",
+                              "a_fontcolor_g=255",
+                              "a_fontcolor_b=255",
+                              "na_fontcolor_r=128",
+                              "na_fontcolor_g=128",
+                              "na_fontcolor_b=128",
+                              "font=Arial Black",
+                              "fontsize=8",
+                              "fontstyle=fsBold",
+                              "transparent=1",
+                              "[skinparts]"});
+    for (const PartRow& part : kPartTable) {
+        text += RectLines(std::string("a_") + part.name, part.a);
+        text += RectLines(std::string("na_") + part.name, part.na);
+    }
+    const char* const rectNames[] = {"a_def", "a_down", "na_def", "na_down", "mo_def"};
+    for (int i = 0; i < 4; ++i) {
+        const ButtonRow& b = kButtonTable[i];
+        text += Lines({"[button" + std::to_string(i) + "]", "x=" + std::to_string(b.x),
+                       "y=" + std::to_string(b.y)});
+        if (i < 3)
+            text += Lines({std::string("xrel=") + b.xrel, std::string("yrel=") + b.yrel});
+        text += Lines({"w=" + std::to_string(b.w), "h=" + std::to_string(b.h)});
+        for (int r = 0; r < 5; ++r)
+            text += RectLines(rectNames[r], b.rects[r]);
+        if (i > 0)
+            text += Lines({"draw_mouseover=0"});
+        text += Lines({std::string("onclick=") + b.onclick, "onmover="});
+    }
+    return text;
+}
+
+TEST(GenerateSkinIni, StandardSkinFormByteForByte) {
+    TVLProject p = WindowSettings();
+    p.StdSkinType = 1;
+    p.Window.GenSkinBmpName = "VELLUMO\\SKIN_INI\\USER_SKIN_4242.BMP";
+    GenerateSkinIni(p);
+    EXPECT_EQ(p.Window.GenIniText, WindowLines("none") + StandardSkinLines());
+    EXPECT_EQ(p.Window.GenIniText.find("\r\n"), std::string::npos);
+    EXPECT_EQ(p.Window.GenIniText.find("\n\r\n\r"), std::string::npos);
+}
+
+std::string LineOf(const std::string& text, const std::string& key) {
+    const auto at = text.find("\n\r" + key + "=");
+    if (at == std::string::npos)
+        return {};
+    const auto start = at + 2;
+    return text.substr(start, text.find("\n\r", start) - start);
+}
+
+TEST(GenerateSkinIni, BorderFollowsFullScreenStandardSkinAndThinFrame) {
+    struct Case {
+        bool8 fullScreen, stdSkin, thinFrame;
+        const char* border;
+    } cases[] = {
+        {0, 0, 0, "normal"}, {0, 0, 1, "tiny"}, {1, 0, 1, "none"},
+        {1, 0, 0, "none"},   {0, 1, 1, "none"}, {0, 1, 0, "none"},
+    };
+    for (const Case& c : cases) {
+        TVLProject p = WindowSettings();
+        p.FullScreen = c.fullScreen;
+        p.StdSkinType = c.stdSkin;
+        p.ThinFrame = c.thinFrame;
+        GenerateSkinIni(p);
+        EXPECT_EQ(LineOf(p.Window.GenIniText, "border"), std::string("border=") + c.border)
+            << "fullscreen " << int(c.fullScreen) << " std " << int(c.stdSkin) << " thin "
+            << int(c.thinFrame);
+    }
+}
+
+TEST(GenerateSkinIni, ScreenModeValuesAndOthersFallBackTo800x600) {
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {0, "640x480"},   {1, "800x600"}, {2, "1024x768"}, {3, "1152x864"},
+        {4, "1280x1024"}, {5, "800x600"}, {-1, "800x600"}, {255, "800x600"},
+    };
+    for (const auto& [mode, text] : cases) {
+        TVLProject p = WindowSettings();
+        p.ScreenMode = mode;
+        GenerateSkinIni(p);
+        EXPECT_EQ(LineOf(p.Window.GenIniText, "screen_mode"), std::string("screen_mode=") + text)
+            << "mode " << mode;
+    }
+}
+
+// ------------------------------------------------------------ check and gen
+
+class SkinCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Language = 1;
+        AssignMessages();
+        dir =
+            fs::temp_directory_path() /
+            ("skin_ini_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+        project.StdSkinType = 0;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string DiskFile(const std::string& name) {
+        const fs::path path = dir / name;
+        std::ofstream(path) << "[WINDOW]\n\r";
+        return path.string();
+    }
+
+    // Band i (0-based) names an own skin file; `onDisk` and `listed` make it
+    // valid or not.
+    void SetBand(int i, const std::string& pakName, bool onDisk, bool listed) {
+        const std::string disk =
+            onDisk ? DiskFile("skin" + std::to_string(i) + ".ini") : (dir / "missing.ini").string();
+        project.Window.SkinIniDisk[i] = disk;
+        project.Window.SkinIniPak[i] = pakName;
+        if (listed)
+            items.push_back({disk, pakName, 0});
+    }
+
+    SkinCheckContext Context(std::uint64_t seed = 7) {
+        return SkinCheckContext{project, &items, approxTotal, log, notifier, seed, resources};
+    }
+
+    fs::path dir;
+    TVLProject project = WindowSettings();
+    std::vector<TSoubor> items;
+    std::uint64_t approxTotal = 1000;
+    RecordingLog log;
+    RecordingNotifier notifier{MsgAnswer::No};
+    std::function<std::optional<Bytes>(const std::string&)> resources = LoadPackedResource;
+};
+
+TEST_F(SkinCheckTest, InvalidBandsTakeTheHighestValidBand) {
+    project.OwnSkins = 1;
+    SetBand(0, "SKINS\\A.INI", true, true);
+    SetBand(1, "SKINS\\B.INI", false, true); // not on disk
+    SetBand(2, "SKINS\\C.INI", true, true);
+    SetBand(3, "SKINS\\D.INI", true, false); // not in the work list
+    const std::string band3Disk = project.Window.SkinIniDisk[2];
+    auto context = Context();
+
+    EXPECT_EQ(skins_check_and_gen(context), SkinCheckResult::Proceed);
+    const std::vector<std::string> expected = {
+        "Skin INI file no. 2 [SKINS\\B.INI] replaced (due to invalidity) by file no. 3 "
+        "[SKINS\\C.INI]",
+        "Skin INI file no. 4 [SKINS\\D.INI] replaced (due to invalidity) by file no. 3 "
+        "[SKINS\\C.INI]"};
+    EXPECT_EQ(log.lines, expected);
+    EXPECT_EQ(project.Window.SkinIniPak[0], "SKINS\\A.INI");
+    for (int band : {1, 2, 3}) {
+        EXPECT_EQ(project.Window.SkinIniPak[band], "SKINS\\C.INI") << band;
+        EXPECT_EQ(project.Window.SkinIniDisk[band], band3Disk) << band;
+    }
+    EXPECT_EQ(items.size(), 3u);
+    EXPECT_EQ(approxTotal, 1000u);
+    EXPECT_TRUE(notifier.asked.empty());
+    EXPECT_TRUE(project.Window.GenIniName.empty());
+}
+
+TEST_F(SkinCheckTest, AllBandsValidChangeNothing) {
+    project.OwnSkins = 1;
+    // Blanks around and lower case in the stored name still match the
+    // upper-case name in the work list.
+    SetBand(0, "SKINS\\LOW.INI", true, true);
+    project.Window.SkinIniPak[0] = "  skins\\low.ini ";
+    SetBand(1, "SKINS\\ŽLUŤ.INI", true, true);
+    project.Window.SkinIniPak[1] = "skins\\žluť.ini";
+    SetBand(2, "SKINS\\C.INI", true, true);
+    SetBand(3, "SKINS\\D.INI", true, true);
+    const TVLProj_SkinFiles before = project.Window;
+    auto context = Context();
+
+    EXPECT_EQ(skins_check_and_gen(context), SkinCheckResult::Proceed);
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(project.Window.SkinIniPak, before.SkinIniPak);
+    EXPECT_EQ(project.Window.SkinIniDisk, before.SkinIniDisk);
+    EXPECT_TRUE(project.OwnSkins);
+}
+
+TEST_F(SkinCheckTest, NoValidBandAsksAndNoRefusesTheBuild) {
+    project.OwnSkins = 1;
+    for (int band = 0; band < kSkinBands; ++band)
+        SetBand(band, "SKINS\\X.INI", false, true);
+    auto context = Context();
+
+    EXPECT_EQ(skins_check_and_gen(context), SkinCheckResult::SkinRefused);
+    ASSERT_EQ(notifier.asked.size(), 1u);
+    EXPECT_EQ(notifier.asked[0].caption, "Poor preparation");
+    EXPECT_EQ(notifier.asked[0].text,
+              "There is no skin INI file selected\n\rDo you want use manual setuped window look "
+              "(press Yes button) or break this process and show settings window (press No)?");
+    EXPECT_EQ(notifier.asked[0].icon, MsgIcon::Question);
+    EXPECT_EQ(notifier.asked[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(log.lines, std::vector<std::string>{"No skin INI file selected!"});
+    EXPECT_TRUE(project.OwnSkins);
+    EXPECT_EQ(items.size(), 4u);
+    EXPECT_TRUE(project.Window.GenIniName.empty());
+}
+
+TEST_F(SkinCheckTest, NoValidBandAnsweredYesGeneratesTheManualLook) {
+    notifier = RecordingNotifier(MsgAnswer::Yes);
+    project.OwnSkins = 1;
+    auto context = Context();
+
+    EXPECT_EQ(skins_check_and_gen(context), SkinCheckResult::Proceed);
+    EXPECT_EQ(notifier.asked.size(), 1u);
+    EXPECT_FALSE(project.OwnSkins);
+    EXPECT_FALSE(project.Modified);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].PakName, project.Window.GenIniName);
+    ASSERT_EQ(log.lines.size(), 3u);
+    EXPECT_EQ(log.lines[0], "No skin INI file selected!");
+    EXPECT_EQ(log.lines[1],
+              "Skin INI file will be automatically generated according to manual settings.");
+}
+
+TEST_F(SkinCheckTest, GenerationAppendsTheIniItemAndLogsItsName) {
+    items.push_back({"/book/index.htm", "BOOK\\INDEX.HTM", 0});
+    auto context = Context();
+
+    EXPECT_EQ(skins_check_and_gen(context), SkinCheckResult::Proceed);
+    const std::string& name = project.Window.GenIniName;
+    EXPECT_TRUE(std::regex_match(name, std::regex(R"(VELLUMO\\SKIN_INI\\USER_SKIN_\d+\.INI)")))
+        << name;
+    const std::vector<std::string> expected = {
+        "Skin INI file will be automatically generated according to manual settings.",
+        " New skin INI file - manual settings (accesible only for Vellumo): " + name};
+    EXPECT_EQ(log.lines, expected);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_TRUE(items[1].Source.empty());
+    EXPECT_EQ(items[1].PakName, name);
+    ASSERT_FALSE(project.Window.GenIniText.empty());
+    EXPECT_EQ(items[1].Size, static_cast<std::int32_t>(project.Window.GenIniText.size()));
+    EXPECT_EQ(approxTotal, 1000u + project.Window.GenIniText.size());
+    EXPECT_EQ(LineOf(project.Window.GenIniText, "buttoncount"), "buttoncount=0");
+}
+
+TEST_F(SkinCheckTest, StandardSkinTypeAlsoPacksThePicture) {
+    project.StdSkinType = 1;
+    auto context = Context();
+
+    EXPECT_EQ(skins_check_and_gen(context), SkinCheckResult::Proceed);
+    const std::optional<Bytes> picture = LoadPackedResource(kStdSkinResource);
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1].PakName, project.Window.GenSkinBmpName);
+    EXPECT_TRUE(items[1].Source.empty());
+    EXPECT_EQ(items[1].Size, static_cast<std::int32_t>(picture->size()));
+    EXPECT_TRUE(std::regex_match(project.Window.GenSkinBmpName,
+                                 std::regex(R"(VELLUMO\\SKIN_INI\\USER_SKIN_\d+\.BMP)")));
+    EXPECT_EQ(approxTotal, 1000u + project.Window.GenIniText.size() + picture->size());
+    EXPECT_EQ(LineOf(project.Window.GenIniText, "skin"), "skin=" + project.Window.GenSkinBmpName);
+}
+
+TEST_F(SkinCheckTest, MissingPictureAddsNoItem) {
+    project.StdSkinType = 1;
+    resources = [](const std::string&) { return std::optional<Bytes>(); };
+    auto context = Context();
+
+    EXPECT_EQ(skins_check_and_gen(context), SkinCheckResult::Proceed);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].PakName, project.Window.GenIniName);
+    EXPECT_FALSE(project.Window.GenSkinBmpName.empty());
+}
+
+TEST_F(SkinCheckTest, StopWhileChoosingANameStopsTheCheck) {
+    for (int stopAt : {0, 1}) { // the INI name, then the picture's name
+        project.StdSkinType = 1;
+        items.clear();
+        log.stopPoints = 0;
+        log.stopAtPoint = stopAt;
+        auto context = Context();
+        EXPECT_EQ(skins_check_and_gen(context), SkinCheckResult::Stopped) << stopAt;
+        EXPECT_TRUE(items.empty()) << stopAt;
+    }
+}
+
+TEST_F(SkinCheckTest, WithoutWorkListIsAnInternalError) {
+    auto context = Context();
+    context.workItems = nullptr;
+    try {
+        skins_check_and_gen(context);
+        FAIL() << "no error raised";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(),
+                     "Nevytvořen seznam souborů a přitom zavoláno \"skins_check_and_gen\"!");
+    }
+}
+
+// ------------------------------------------------------------------- names
+
+TEST(GeneratedSkinNames, SameSeedSameNamesInRange) {
+    GeneratedSkinNames a(1234), b(1234), c(1235);
+    const std::regex form(R"(VELLUMO\\SKIN_INI\\USER_SKIN_(\d+)\.INI)");
+    bool differs = false;
+    for (int i = 0; i < 50; ++i) {
+        const std::string name = a.Next(".INI");
+        EXPECT_EQ(name, b.Next(".INI"));
+        differs |= name != c.Next(".INI");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(name, m, form)) << name;
+        const long number = std::stol(m[1]);
+        EXPECT_GE(number, 100);
+        EXPECT_LE(number, 127 * 100 + 100 + 12151220);
+    }
+    EXPECT_TRUE(differs);
+}
+
+TEST_F(SkinCheckTest, GeneratedNamesNeverCollideWithProjectFiles) {
+    // The project already holds the names the seed would give first.
+    GeneratedSkinNames preview(99);
+    const std::string taken1 = preview.Next(".INI");
+    const std::string taken2 = preview.Next(".INI");
+    const std::string takenBmp = preview.Next(".BMP");
+    items = {{"/a", taken1, 0}, {"/b", taken2, 0}, {"/c", takenBmp, 0}};
+    project.StdSkinType = 1;
+    auto context = Context(99);
+
+    EXPECT_EQ(skins_check_and_gen(context), SkinCheckResult::Proceed);
+    const std::string& ini = project.Window.GenIniName;
+    const std::string& bmp = project.Window.GenSkinBmpName;
+    EXPECT_NE(ini, taken1);
+    EXPECT_NE(ini, taken2);
+    EXPECT_NE(bmp, takenBmp);
+    EXPECT_NE(ini, bmp);
+    int uses = 0;
+    for (const TSoubor& item : items)
+        uses += (item.PakName == ini) + (item.PakName == bmp);
+    EXPECT_EQ(uses, 2) << "each generated name is used once, by its own item";
+
+    // The same seed and project give the same names again.
+    TVLProject again = WindowSettings();
+    again.StdSkinType = 1;
+    std::vector<TSoubor> againItems = {{"/a", taken1, 0}, {"/b", taken2, 0}, {"/c", takenBmp, 0}};
+    std::uint64_t total = 0;
+    SkinCheckContext second{again, &againItems, total, log, notifier, 99, resources};
+    EXPECT_EQ(skins_check_and_gen(second), SkinCheckResult::Proceed);
+    EXPECT_EQ(again.Window.GenIniName, ini);
+    EXPECT_EQ(again.Window.GenSkinBmpName, bmp);
+    EXPECT_EQ(again.Window.GenIniText, project.Window.GenIniText);
+}
+
+// ------------------------------------------------------ the skin picture
+
+struct Bitmap {
+    int width = 0, height = 0;
+    const std::uint8_t* pixels = nullptr;
+    std::size_t rowSize = 0;
+    // r, g, b of pixel (x, y) counted from the top.
+    std::array<std::uint8_t, 3> At(int x, int y) const {
+        const std::uint8_t* p = pixels + (height - 1 - y) * rowSize + x * 3;
+        return {p[2], p[1], p[0]};
+    }
+};
+
+std::uint32_t U32(const Bytes& b, std::size_t at) {
+    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+}
+
+TEST(StandardSkinPicture, EveryRectangleOfTheIniIsDrawn) {
+    const std::optional<Bytes> data = LoadPackedResource(kStdSkinResource);
+    ASSERT_TRUE(data) << "STDSKIN is not embedded";
+    const Bytes& bmp = *data;
+    ASSERT_GE(bmp.size(), 54u);
+    ASSERT_EQ(bmp[0], 'B');
+    ASSERT_EQ(bmp[1], 'M');
+    EXPECT_EQ(U32(bmp, 2), bmp.size());
+    ASSERT_EQ(bmp[28], 24) << "24 bits per pixel";
+    Bitmap picture;
+    picture.width = static_cast<int>(U32(bmp, 18));
+    picture.height = static_cast<int>(U32(bmp, 22));
+    picture.rowSize = (picture.width * 3 + 3) / 4 * 4;
+    const std::uint32_t offset = U32(bmp, 10);
+    ASSERT_EQ(offset + picture.rowSize * picture.height, bmp.size());
+    picture.pixels = bmp.data() + offset;
+
+    TVLProject p = WindowSettings();
+    p.StdSkinType = 1;
+    GenerateSkinIni(p);
+    // Collect every rectangle NAME_x/_y/_w/_h of the parts and buttons.
+    std::map<std::string, std::array<int, 4>> rects;
+    const std::regex key(R"(([a-z_]+)_([xywh])=(\d+))");
+    std::string section;
+    std::size_t start = 0;
+    const std::string& text = p.Window.GenIniText;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\n\r", start);
+        const std::string line = text.substr(start, end - start);
+        start = end + 2;
+        if (line.front() == '[') {
+            section = line;
+            continue;
+        }
+        std::smatch m;
+        if ((section == "[skinparts]" || section.rfind("[button", 0) == 0) &&
+            std::regex_match(line, m, key))
+            rects[section + m[1].str()][std::string("xywh").find(m[2].str())] = std::stoi(m[3]);
+    }
+    ASSERT_EQ(rects.size(), 9u * 2 + 4u * 5);
+    for (const auto& [name, r] : rects) {
+        ASSERT_LE(r[0] + r[2], picture.width) << name;
+        ASSERT_LE(r[1] + r[3], picture.height) << name;
+        int unused = 0;
+        for (int y = r[1]; y < r[1] + r[3]; ++y)
+            for (int x = r[0]; x < r[0] + r[2]; ++x)
+                unused += picture.At(x, y) == std::array<std::uint8_t, 3>{255, 0, 255};
+        EXPECT_EQ(unused, 0) << name << " reaches outside the drawn parts";
+    }
+}
+
+} // namespace
