@@ -1,0 +1,525 @@
+#include "viewer_window.h"
+
+#include "hint_popup.h"
+#include "link_sounds.h"
+#include "link_target.h"
+#include "page_browser.h"
+#include "page_style.h"
+#include "picture_window.h"
+#include "skin_frame.h"
+#include "viewer_texts.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+#include <QWindow>
+
+#include <set>
+
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string ExtensionOf(const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || name.find('\\', dot) != std::string::npos)
+        return {};
+    return name.substr(dot + 1);
+}
+
+bool IsPicture(const std::string& name) {
+    static const std::set<std::string> kPictures = {"GIF", "JPG", "JPEG", "PNG", "BMP",
+                                                    "XPM", "PBM", "PGM",  "PPM"};
+    return kPictures.count(ExtensionOf(name)) != 0;
+}
+
+bool IsHtml(const std::string& name) {
+    static const std::set<std::string> kPages = {"HTM", "HTML", "SHTML", "XHTML"};
+    return kPages.count(ExtensionOf(name)) != 0;
+}
+
+bool IsText(const std::string& name) {
+    return ExtensionOf(name) == "TXT";
+}
+
+QString PageText(const QByteArray& bytes) {
+    // Pages may name their own character set; unnamed ones are UTF-8,
+    // the form the authoring tool keeps its texts in.
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
+    if (!decoder.isValid())
+        decoder = QStringDecoder(QStringDecoder::Utf8);
+    return decoder.decode(bytes);
+}
+
+QScreen* ScreenOf(const QWidget* widget) {
+    QScreen* screen = widget->screen();
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+ViewerPrompts DesktopPrompts(QWidget* owner) {
+    ViewerPrompts prompts;
+    prompts.confirm = [owner](const QString& caption, const QString& text) {
+        return QMessageBox::question(owner, caption, text, QMessageBox::Ok | QMessageBox::Cancel) ==
+               QMessageBox::Ok;
+    };
+    prompts.inform = [owner](const QString& caption, const QString& text) {
+        QMessageBox::information(owner, caption, text);
+    };
+    prompts.openExternal = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    return prompts;
+}
+
+ViewerWindow::ViewerWindow(const Publication& publication, QWidget* parent)
+    : QWidget(parent), publication_(publication), language_(publication.Options().ViewerLanguage),
+      prompts_(DesktopPrompts(this)), browser_(new PageBrowser(this)) {
+    const TViewerOptions& options = publication_.Options();
+    ReadSkin();
+    ApplyWindowLook();
+    ApplyPageStyle(*browser_, options);
+    browser_->SetResourceLoader([this](const QString& link) { return LoadLinked(link); });
+    if (options.HintsEnabled) {
+        hints_ = new HintPopup(HintStyleOf(options), this);
+        browser_->SetHintPopup(hints_);
+    }
+    if (options.SoundEnabled) {
+        const auto soundBytes = [this](bool on, pkg::ViewerString which) {
+            const auto index = on ? Resolve(publication_.String(which)) : std::nullopt;
+            return index ? EntryBytes(*index) : QByteArray();
+        };
+        sounds_ = new LinkSounds(soundBytes(options.OverSoundOn, pkg::kHotspotOverSnd),
+                                 soundBytes(options.ClickSoundOn, pkg::kHotspotClickSnd), this);
+        connect(browser_, &PageBrowser::linkEntered, sounds_, &LinkSounds::PlayOver);
+    }
+    connect(browser_, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& url) { Follow(url.toString()); });
+    connect(browser_, &PageBrowser::backRequested, this, &ViewerWindow::GoBack);
+    BuildMenu();
+    BuildSkinControls();
+
+    const auto shortcut = [this](const QKeySequence& keys, void (ViewerWindow::*slot)()) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, slot);
+    };
+    shortcut(QKeySequence(Qt::ALT | Qt::Key_Left), &ViewerWindow::GoBack);
+    shortcut(QKeySequence(Qt::Key_Backspace), &ViewerWindow::GoBack);
+    shortcut(QKeySequence(Qt::ALT | Qt::Key_Right), &ViewerWindow::GoForward);
+    PlaceChildren();
+}
+
+ViewerWindow::~ViewerWindow() = default;
+
+void ViewerWindow::ReadSkin() {
+    // The band of this screen names the skin INI; an empty name falls back
+    // to the nearest band that has one.
+    const QSize screen = ScreenOf(this)->size();
+    const int band = skin::ResolutionBand(screen.width(), screen.height());
+    std::string iniName;
+    for (int distance = 0; distance < 4 && iniName.empty(); ++distance)
+        for (int candidate : {band - distance, band + distance})
+            if (iniName.empty() && candidate >= 0 && candidate < 4)
+                iniName = publication_.String(
+                    static_cast<pkg::ViewerString>(pkg::kSkinIniUpTo800 + candidate));
+    const auto ini = iniName.empty() ? std::nullopt : Resolve(iniName);
+    if (ini)
+        layout_ = skin::ReadLayout(EntryBytes(*ini).toStdString());
+    if (!layout_.DrawsPicture())
+        return;
+    const auto pictureIndex = Resolve(layout_.picture);
+    if (pictureIndex)
+        skinPicture_ = QImage::fromData(EntryBytes(*pictureIndex));
+    // Without its picture a frameless skin would leave the reader with no
+    // way to move or close the window: fall back to the desktop's frame.
+    if (skinPicture_.isNull() && layout_.window.border == skin::Border::None &&
+        !layout_.window.fullScreen)
+        layout_.window.border = skin::Border::Normal;
+}
+
+void ViewerWindow::ApplyWindowLook() {
+    const skin::WindowLook& look = layout_.window;
+    Qt::WindowFlags flags = Qt::Window;
+    if (look.border == skin::Border::None || look.fullScreen)
+        flags |= Qt::FramelessWindowHint;
+    else if (look.border == skin::Border::Tiny)
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::WindowMinimizeButtonHint;
+    if (look.stayOnTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    setWindowFlags(flags);
+    // The skin may ask for another screen mode; changing the desktop's
+    // resolution is not done (it would upset every other window).
+    setMinimumSize(look.minWidth, look.minHeight);
+    const QRect available = ScreenOf(this)->availableGeometry();
+    const QSize start(
+        std::max(skin::Resolve(look.startWidth, available.width()), look.minWidth),
+        std::max(skin::Resolve(look.startHeight, available.height()), look.minHeight));
+    resize(start);
+    move(available.center() - QPoint(start.width() / 2, start.height() / 2));
+    UpdateTitles();
+}
+
+void ViewerWindow::BuildSkinControls() {
+    if (skinPicture_.isNull())
+        return;
+    for (const skin::Button& spec : layout_.buttons) {
+        auto* button = new SkinButton(spec, skinPicture_, this);
+        connect(button, &QAbstractButton::clicked, this, [this, button] {
+            RunCommand(button->Action(), button->mapToGlobal(QPoint(0, button->height())));
+        });
+        buttons_.append(button);
+    }
+    if (layout_.showProgress) {
+        progress_ = new QProgressBar(this);
+        progress_->setTextVisible(false);
+        progress_->setRange(0, 100);
+        progress_->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; }")
+                                     .arg(ToQColor(layout_.progress.back).name()));
+        progress_->setVisible(!layout_.progress.onlyWhenWorking);
+    }
+}
+
+void ViewerWindow::BuildMenu() {
+    menu_ = new QMenu(this);
+    menu_->addAction(Q(ViewerString(ViewerText::Back, language_)), this, &ViewerWindow::GoBack);
+    menu_->addAction(Q(ViewerString(ViewerText::Forward, language_)), this,
+                     &ViewerWindow::GoForward);
+    menu_->addAction(Q(ViewerString(ViewerText::FirstPage, language_)), this,
+                     [this] { ShowFirstPage(); });
+    menu_->addSeparator();
+    menu_->addAction(Q(ViewerString(ViewerText::About, language_)), this, [this] {
+        prompts_.inform(
+            Q(ViewerString(ViewerText::About, language_)),
+            Q(ViewerString(ViewerText::AboutText, language_)).arg(QStringLiteral(VELLUMO_VERSION)));
+    });
+    menu_->addAction(Q(ViewerString(ViewerText::Quit, language_)), this, &ViewerWindow::AskQuit);
+}
+
+void ViewerWindow::PlaceChildren() {
+    const int w = width(), h = height();
+    browser_->setGeometry(ToQRect(skin::Place(layout_.htmlView, w, h)));
+    for (SkinButton* button : buttons_)
+        button->setGeometry(ToQRect(skin::Place(button->Spec().at, w, h)));
+    if (progress_)
+        progress_->setGeometry(ToQRect(skin::Place(layout_.progress.at, w, h)));
+}
+
+void ViewerWindow::RunCommand(skin::Command command, const QPoint& at) {
+    switch (command) {
+    case skin::Command::AskExit:
+        AskQuit();
+        break;
+    case skin::Command::Back:
+        GoBack();
+        break;
+    case skin::Command::Forward:
+        GoForward();
+        break;
+    case skin::Command::Menu:
+        menu_->popup(at);
+        break;
+    case skin::Command::None:
+        break;
+    }
+}
+
+void ViewerWindow::Present() {
+    if (layout_.window.fullScreen)
+        showFullScreen();
+    else
+        show();
+}
+
+std::optional<std::size_t> ViewerWindow::Resolve(const std::string& path) const {
+    for (const std::string& name : CandidateNames(path, currentEntry_))
+        if (auto index = publication_.Find(name))
+            return index;
+    return std::nullopt;
+}
+
+QByteArray ViewerWindow::EntryBytes(std::size_t index) const {
+    const std::vector<std::uint8_t> bytes = publication_.Read(index);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}
+
+QByteArray ViewerWindow::LoadLinked(const QString& link) const {
+    const LinkTarget target = ClassifyLink(link.toStdString());
+    if (target.kind != LinkKind::Entry)
+        return {};
+    const auto index = Resolve(target.path);
+    if (!index)
+        return {};
+    try {
+        return EntryBytes(*index);
+    } catch (const std::exception&) {
+        // A damaged picture or style sheet shows as missing; the page
+        // itself still opens.
+        return {};
+    }
+}
+
+bool ViewerWindow::ShowFirstPage() {
+    const std::string recorded = publication_.String(pkg::kFirstShownPakPath);
+    const std::string name = publication_.FirstPageName();
+    if (!publication_.Find(name)) {
+        Inform(Q(ViewerString(ViewerText::MissingEntry, language_)).arg(Q(recorded)));
+        return false;
+    }
+    return Navigate({name, {}, 0});
+}
+
+void ViewerWindow::Follow(const QString& href) {
+    const LinkTarget target = ClassifyLink(href.toStdString());
+    if (target.kind == LinkKind::Script)
+        return;
+    if (sounds_)
+        sounds_->PlayClick();
+    switch (target.kind) {
+    case LinkKind::External: {
+        const QUrl url(Q(target.url));
+        if (publication_.Options().ConfirmExternal &&
+            !prompts_.confirm(
+                Q(ViewerString(ViewerText::Question, language_)),
+                Q(ViewerString(ViewerText::ExternalConfirm, language_)).arg(url.toString())))
+            return;
+        prompts_.openExternal(url);
+        return;
+    }
+    case LinkKind::Refused:
+        Inform(Q(ViewerString(ViewerText::RefusedLink, language_)).arg(Q(target.url)));
+        return;
+    case LinkKind::Anchor:
+        history_.SetCurrentScroll(browser_->verticalScrollBar()->value());
+        history_.Visit({currentEntry_, target.fragment, 0});
+        browser_->scrollToAnchor(Q(target.fragment));
+        return;
+    default:
+        break;
+    }
+    const auto index = Resolve(target.path);
+    if (!index) {
+        Inform(Q(ViewerString(ViewerText::MissingEntry, language_)).arg(Q(target.path)));
+        return;
+    }
+    const std::string& name = publication_.Items()[*index].Name;
+    if (IsPicture(name)) {
+        ShowPicture(*index);
+        return;
+    }
+    if (!IsHtml(name) && !IsText(name)) {
+        Inform(Q(ViewerString(ViewerText::NotShowable, language_)).arg(Q(name)));
+        return;
+    }
+    Navigate({name, target.fragment, 0});
+}
+
+bool ViewerWindow::Navigate(const HistoryPlace& place) {
+    const int scroll = browser_->verticalScrollBar()->value();
+    if (!ShowPlace(place))
+        return false;
+    history_.SetCurrentScroll(scroll);
+    history_.Visit(place);
+    return true;
+}
+
+bool ViewerWindow::ShowPlace(const HistoryPlace& place) {
+    const auto index = publication_.Find(place.entry);
+    QByteArray bytes;
+    try {
+        if (index)
+            bytes = EntryBytes(*index);
+    } catch (const std::exception& error) {
+        Inform(Q(publication_.Path() + ": " + place.entry + ": " + error.what()));
+        return false;
+    }
+    if (!index) {
+        Inform(Q(ViewerString(ViewerText::MissingEntry, language_)).arg(Q(place.entry)));
+        return false;
+    }
+    if (progress_)
+        progress_->setVisible(true);
+    currentEntry_ = place.entry;
+    if (IsText(place.entry))
+        browser_->setPlainText(QString::fromUtf8(bytes));
+    else
+        browser_->setHtml(PageText(bytes));
+    ColourVisitedLinks();
+    if (!place.fragment.empty())
+        browser_->scrollToAnchor(Q(place.fragment));
+    else
+        browser_->verticalScrollBar()->setValue(place.scroll);
+    if (progress_) {
+        progress_->setValue(100);
+        progress_->setVisible(!layout_.progress.onlyWhenWorking);
+    }
+    UpdateTitles();
+    return true;
+}
+
+void ViewerWindow::GoBack() {
+    history_.SetCurrentScroll(browser_->verticalScrollBar()->value());
+    if (const auto place = history_.Back())
+        ShowPlace(*place);
+}
+
+void ViewerWindow::GoForward() {
+    history_.SetCurrentScroll(browser_->verticalScrollBar()->value());
+    if (const auto place = history_.Forward())
+        ShowPlace(*place);
+}
+
+void ViewerWindow::ShowPicture(std::size_t index) {
+    const std::string& name = publication_.Items()[index].Name;
+    QImage image;
+    try {
+        image = QImage::fromData(EntryBytes(index));
+    } catch (const std::exception&) {
+    }
+    if (image.isNull()) {
+        Inform(Q(ViewerString(ViewerText::NotShowable, language_)).arg(Q(name)));
+        return;
+    }
+    const std::string& info = publication_.String(pkg::kScrollInfo);
+    if (!info.empty())
+        prompts_.inform(Q(ViewerString(ViewerText::Information, language_)), Q(info));
+    if (picture_)
+        picture_->close();
+    picture_ = new PictureWindow(
+        image, Q(ViewerString(ViewerText::PictureTitle, language_)).arg(Q(name)), this);
+    picture_->show();
+}
+
+void ViewerWindow::ColourVisitedLinks() {
+    // The page's own link colours stay; only links drawn in the default
+    // link colour turn to the visited colour.
+    const QColor linkColour = ColourOf(publication_.Options().LinkColor);
+    const QColor visitedColour = ColourOf(publication_.Options().VisitedLinkColor);
+    QTextDocument* document = browser_->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.isAnchor() || format.foreground().color() != linkColour)
+                continue;
+            const LinkTarget target = ClassifyLink(format.anchorHref().toStdString());
+            const auto index = target.kind == LinkKind::Entry ? Resolve(target.path) : std::nullopt;
+            if (!index || !history_.WasVisited(publication_.Items()[*index].Name))
+                continue;
+            QTextCursor cursor(document);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            QTextCharFormat visited;
+            visited.setForeground(visitedColour);
+            cursor.mergeCharFormat(visited);
+        }
+    }
+}
+
+QString ViewerWindow::ShownTitle() const {
+    const QString title = browser_->documentTitle().trimmed();
+    if (layout_.textToDocTitle && !title.isEmpty())
+        return title;
+    return Q(layout_.window.caption);
+}
+
+void ViewerWindow::UpdateTitles() {
+    setWindowTitle(ShownTitle());
+    update();
+}
+
+void ViewerWindow::Inform(const QString& text) const {
+    prompts_.inform(Q(ViewerString(ViewerText::Error, language_)), text);
+}
+
+void ViewerWindow::AskQuit() {
+    const std::string& word = publication_.String(pkg::kExitAsk);
+    if (prompts_.confirm(Q(ViewerString(ViewerText::Question, language_)),
+                         Q(QuitQuestion(word.empty() ? "Vellumo" : word, language_)))) {
+        quitting_ = true;
+        close();
+    }
+}
+
+void ViewerWindow::closeEvent(QCloseEvent* event) {
+    if (quitting_ || publication_.Options().QuitOnAltF4) {
+        event->accept();
+        return;
+    }
+    const std::string& word = publication_.String(pkg::kExitAsk);
+    if (prompts_.confirm(Q(ViewerString(ViewerText::Question, language_)),
+                         Q(QuitQuestion(word.empty() ? "Vellumo" : word, language_))))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void ViewerWindow::paintEvent(QPaintEvent*) {
+    if (skinPicture_.isNull())
+        return;
+    QPainter painter(this);
+    const bool active = isActiveWindow();
+    PaintSkinFrame(painter, layout_, skinPicture_, size(), active);
+    if (layout_.showSkinText)
+        PaintSkinText(painter, layout_, size(), active, ShownTitle());
+}
+
+void ViewerWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlaceChildren();
+}
+
+void ViewerWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange)
+        update();
+    QWidget::changeEvent(event);
+}
+
+void ViewerWindow::mousePressEvent(QMouseEvent* event) {
+    if (skinPicture_.isNull() || event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    const QPoint at = event->position().toPoint();
+    const bool onResizer = layout_.allowResizer &&
+                           ToQRect(skin::Place(layout_.resizer, width(), height())).contains(at);
+    const bool onMover =
+        layout_.allowMover && ToQRect(skin::Place(layout_.mover, width(), height())).contains(at);
+    if (!onResizer && !onMover)
+        return QWidget::mousePressEvent(event);
+    // The desktop moves and resizes windows best itself; where it cannot
+    // (no window manager), the window follows the mouse.
+    QWindow* handle = windowHandle();
+    if (handle && (onResizer ? handle->startSystemResize(Qt::RightEdge | Qt::BottomEdge)
+                             : handle->startSystemMove()))
+        return;
+    drag_ = onResizer ? Drag::Resize : Drag::Move;
+    dragStart_ = event->globalPosition().toPoint();
+    dragGeometry_ = geometry();
+}
+
+void ViewerWindow::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint delta = event->globalPosition().toPoint() - dragStart_;
+    if (drag_ == Drag::Move)
+        move(dragGeometry_.topLeft() + delta);
+    else if (drag_ == Drag::Resize)
+        resize(dragGeometry_.size() + QSize(delta.x(), delta.y()));
+    else
+        QWidget::mouseMoveEvent(event);
+}
+
+void ViewerWindow::mouseReleaseEvent(QMouseEvent* event) {
+    drag_ = Drag::None;
+    QWidget::mouseReleaseEvent(event);
+}
