@@ -1,0 +1,363 @@
+#include "project_controller.h"
+
+#include "model/notifier.h"
+#include "model/project_file.h"
+#include "model/project_model.h"
+#include "project_dialogs.h"
+#include "project_readiness.h"
+#include "project_windows.h"
+#include "shell/messages.h"
+#include "shell/program_settings.h"
+#include "shell/settings_store.h"
+#include "shell_dialogs.h"
+#include "shell_view.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+const std::string kTitle = "Tomebind3";
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+std::string Trim(const std::string& text) {
+    const char* blanks = " \t\r\n";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::string FolderOf(const std::string& path) {
+    return std::filesystem::path(path).parent_path().string();
+}
+
+std::string NameOf(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+// Literal pairs of the save outcome: the catalogue has no text for a save
+// that wrote nothing.
+std::string NotSavedText(const std::string& path) {
+    return Language == 1 ? "The project was not saved to\n" + path
+                         : "Projekt nebyl uložen do souboru\n" + path;
+}
+
+} // namespace
+
+ProjectController::ProjectController(TVLProject& project, Notifier& notifier, ShellView& view,
+                                     ShellDialogs& dialogs, ProjectDialogs& fileDialogs,
+                                     ProjectWindows& windows)
+    : project_(project), notifier_(notifier), view_(view), dialogs_(dialogs),
+      fileDialogs_(fileDialogs), windows_(windows) {}
+
+bool ProjectController::PrepareProject(const PrepareOptions& o) {
+    bool result = true;
+    if (o.askSave) {
+        result = AskSaveIfOpen();
+        if (!result)
+            return false;
+    }
+    project_.Modified = 0;
+
+    if (o.makeNew) {
+        CloseProject(); // nothing to ask: the project is not modified now
+        ResetProject(project_);
+        project_.Modified = 0;
+        project_.IsNew = 1;
+        project_.ProjName = Language != 0 ? "Project" : "Projekt";
+        project_.Root = std::make_unique<TDirData>();
+        view_.SetCaption(kTitle + " - " + project_.ProjName);
+        projectOpen_ = true;
+        projectSeen_ = true;
+    }
+
+    if (o.openWindows) {
+        if (o.useWizard) {
+            if (!dialogs_.HelpVisible())
+                dialogs_.SetHelpVisible(true);
+            dialogs_.ResetHelp();
+            view_.ProcessPendingEvents();
+            if (!windows_.RunWizard()) {
+                project_.IsNew = 0;
+                projectOpen_ = false;
+                CloseProject();
+                return result;
+            }
+        }
+        try {
+            windows_.OpenProjectWindows();
+        } catch (const std::exception&) {
+            notifier_.Show(MsgErrorCaption, MsgSeriousError, MsgIcon::Error);
+        }
+        view_.TileHorizontally();
+        if (!o.useWizard) {
+            if (o.startTree)
+                windows_.NewEmptyRoot();
+            if (o.showSteps)
+                dialogs_.ShowCreationSteps();
+        }
+        view_.EnableProjectCommands(true);
+        if (o.useWizard)
+            FinishWizardProject();
+    }
+
+    view_.SyncHelpToggle();
+    UpdateHelpStep();
+    return result;
+}
+
+// The wizard's folder becomes the content of the root folder.
+void ProjectController::FinishWizardProject() {
+    dialogs_.ShowWait("", "");
+    std::string folder = Trim(windows_.WizardSourceFolder());
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    if (folder.empty()) {
+        project_.Modified = 0;
+        project_.IsNew = 0;
+        CloseProject();
+        notifier_.Show(MsgErrorCaption, MsgNoSourceFolder, MsgIcon::Error);
+        dialogs_.HideWait();
+        return;
+    }
+    const auto slash = folder.find_last_of('/');
+    const std::string name = slash == std::string::npos ? folder : folder.substr(slash + 1);
+    windows_.InsertFolderAsRoot(name, folder);
+    project_.IsNew = 1;
+    // The inserted folder is work the author has not saved yet.
+    project_.Modified = 1;
+    dialogs_.HideWait();
+    view_.RefreshReadiness();
+    windows_.ExpandTree();
+}
+
+void ProjectController::NewWithWizard() {
+    PrepareProject({true, true, true, true, true, true});
+}
+
+void ProjectController::NewWithoutWizard() {
+    if (PrepareProject({true, true, true, false, true, true}))
+        project_.IsNew = 1;
+}
+
+bool ProjectController::AskSaveIfOpen() {
+    if (!projectOpen_)
+        return true;
+    const MsgAnswer answer =
+        notifier_.Ask(MsgQuestionCaption, project_.IsNew ? MsgSaveNewProjectAsk : MsgSaveChangesAsk,
+                      MsgIcon::Question, MsgButtons::YesNoCancel);
+    if (answer == MsgAnswer::Cancel)
+        return false;
+    if (answer == MsgAnswer::Yes)
+        return SaveWithDialogIfNeeded(project_.IsNew != 0) != SaveOutcome::Failed;
+    return true;
+}
+
+bool ProjectController::SaveProject(bool saveAs, bool ask, bool cancelAborts) {
+    if (!projectOpen_)
+        return true;
+    if (ask) {
+        const MsgAnswer answer = notifier_.Ask(
+            MsgQuestionCaption, project_.IsNew ? MsgSaveNewProjectAsk : MsgSaveChangesAsk,
+            MsgIcon::Question, MsgButtons::YesNoCancel);
+        if (answer == MsgAnswer::Cancel && cancelAborts)
+            return false;
+        if (answer == MsgAnswer::No)
+            return true;
+    }
+    const SaveOutcome outcome = SaveWithDialogIfNeeded(saveAs);
+    return !(cancelAborts && outcome == SaveOutcome::Failed);
+}
+
+ProjectController::SaveOutcome ProjectController::SaveWithDialogIfNeeded(bool saveAs) {
+    if (saveAs || project_.IsNew || !FileExists(project_.FileName)) {
+        const auto chosen =
+            fileDialogs_.ChooseProjectSavePath(project_.IsNew ? "" : NameOf(project_.FileName));
+        if (!chosen)
+            return SaveOutcome::NotSaved;
+        if (!WriteTo(*chosen))
+            return SaveOutcome::Failed;
+        project_.FileName = *chosen;
+        view_.SetCaption(kTitle + " - " + project_.FileName);
+        view_.SetStatusText(Language == 1 ? "Saved ..." : "Uloženo ...");
+        notifier_.Beep();
+        project_.Modified = 0;
+        project_.IsNew = 0;
+        SaveSettings(NewProjectDefaults::FromProject, notifier_);
+        return SaveOutcome::Saved;
+    }
+    if (!WriteTo(project_.FileName))
+        return SaveOutcome::Failed;
+    notifier_.Beep();
+    project_.Modified = 0;
+    view_.SetCaption(kTitle + " - " + project_.FileName);
+    SaveSettings(NewProjectDefaults::FromProject, notifier_);
+    return SaveOutcome::Saved;
+}
+
+// A save that did not write keeps the project marked as changed and its
+// file name as it was, and says so unless the writer already did.
+bool ProjectController::WriteTo(const std::string& path) {
+    const ProjectSaveResult saved = WriteProjectFile(project_, path, notifier_);
+    switch (saved.Status) {
+    case ProjectSaveStatus::Saved:
+        return true;
+    case ProjectSaveStatus::PrepareFailed:
+        return false;
+    case ProjectSaveStatus::FolderMissing:
+        notifier_.Show(MsgErrorCaption, NotSavedText(path), MsgIcon::Error);
+        return false;
+    case ProjectSaveStatus::DiskFull:
+    case ProjectSaveStatus::WriteFailed:
+        break;
+    }
+    notifier_.Show(MsgErrorCaption, NotSavedText(path) + "\n" + saved.Error, MsgIcon::Error);
+    return false;
+}
+
+bool ProjectController::CloseProject() {
+    if (project_.Modified && !SaveProject(false, true, true))
+        return false;
+    closingProjectWindow_ = true;
+    try {
+        windows_.CloseProjectWindow();
+    } catch (const std::exception&) {
+        notifier_.Show(MsgErrorCaption, MsgSeriousError, MsgIcon::Error);
+    }
+    closingProjectWindow_ = false;
+    view_.SetCaption(kTitle);
+    FreeDirTree(project_.Root);
+    ResetProject(project_);
+    view_.EnableProjectCommands(false);
+    projectOpen_ = false;
+    view_.RefreshReadiness();
+    dialogs_.ShowHelpStep(106);
+    return true;
+}
+
+bool ProjectController::ConfirmExit() {
+    if (project_.Modified && !SaveProject(false, true, true))
+        return false;
+    closingProjectWindow_ = true;
+    return true;
+}
+
+bool ProjectController::OpenProject(bool fromArgument, const std::string& path) {
+    if (!fromArgument) {
+        if (!AskSaveIfOpen())
+            return false;
+        if (!dialogs_.HelpVisible())
+            dialogs_.SetHelpVisible(true);
+    }
+    project_.Modified = 0;
+    const std::string lastFolder = FolderOf(ProgramSettings.LastProjFileName);
+    const std::string lastName = FileExists(ProgramSettings.LastProjFileName)
+                                     ? NameOf(ProgramSettings.LastProjFileName)
+                                     : "";
+    project_.IsNew = 0;
+
+    std::string file;
+    if (fromArgument) {
+        if (FileExists(path))
+            file = path;
+    } else if (const auto chosen = fileDialogs_.ChooseProjectToOpen(lastFolder, lastName)) {
+        file = *chosen;
+    }
+
+    bool result = false;
+    if (!file.empty()) {
+        view_.SetBusy(true);
+        LoadProjectFile(file, result);
+        view_.SetBusy(false);
+        view_.SyncHelpToggle();
+    }
+    UpdateHelpStep();
+    return result;
+}
+
+void ProjectController::LoadProjectFile(const std::string& file, bool& result) {
+    PrepareProject({false, true, false, false, false, false});
+    FreeDirTree(project_.Root);
+    view_.ProcessPendingEvents();
+    std::vector<TFileData*> missing;
+    bool loaded = false;
+    std::string failure;
+    try {
+        loaded = ReadProjectFile(project_, missing, file, notifier_);
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (!loaded) {
+        // A damaged file leaves no half-opened project behind.
+        notifier_.Show(MsgErrorCaption,
+                       failure.empty() ? MsgCannotOpenProject
+                                       : MsgCannotOpenProject + "\n" + failure,
+                       MsgIcon::Error);
+        CloseProject();
+        return;
+    }
+    ProgramSettings.LastProjFileName = file;
+    project_.FileName = file;
+    project_.Modified = 0;
+    project_.IsNew = 0;
+    PrepareProject({false, false, false, false, false, true});
+    projectOpen_ = true;
+    windows_.RebuildTree();
+    view_.RefreshReadiness();
+    windows_.ExpandTree();
+    view_.SetCaption(kTitle + " - " + file);
+    std::erase(missing, nullptr);
+    result = true;
+    if (missing.empty())
+        return;
+    view_.SetStatusText(MsgListingNotFound);
+    view_.ProcessPendingEvents();
+    view_.SetStatusText(Language == 1 ? "Ready..." : "Připraven");
+    dialogs_.ShowHelpStep(100);
+    view_.ShowMissingFiles({missing.begin(), missing.end()});
+}
+
+void ProjectController::BuildPublication() {
+    if (Trim(project_.FirstShownPakPath).empty() || !FileExists(project_.FirstShownDiskPath)) {
+        notifier_.Show(MsgProjectNotSet, MsgFirstViewedMissing, MsgIcon::Error);
+        return;
+    }
+    dialogs_.ShowHelpStep(101);
+    BuildWindow* window = dialogs_.CreateBuildWindow();
+    view_.ProcessPendingEvents();
+    const std::string folder = firstBuild_ ? FolderOf(ProgramSettings.LastOutputFileName) : "";
+    firstBuild_ = false;
+    window->RefreshFigures();
+    const auto output = fileDialogs_.ChoosePublicationPath(project_.ProjName, folder);
+    if (output) {
+        dialogs_.ShowHelpStep(102);
+        ProgramSettings.LastOutputFileName = *output;
+        window->RefreshFigures();
+        const BuildResult built = window->Build(project_, *output);
+        if (built.settingsRequested) {
+            window->CloseWindow();
+            windows_.ShowPublicationSettings(2);
+        }
+    } else {
+        window->CloseWindow();
+    }
+    dialogs_.ShowHelpStep(0);
+}
+
+void ProjectController::ProjectEdited() {
+    project_.Modified = 1;
+    view_.RefreshReadiness();
+    UpdateHelpStep();
+}
+
+void ProjectController::UpdateHelpStep() {
+    dialogs_.ShowHelpStep(HelpStepFor(project_, projectOpen_));
+}
