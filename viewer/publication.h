@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ public:
     // bare package starting with its header. Throws EPackageError naming
     // the file and the problem.
     static Publication Open(const std::string& path);
+    // The same from bytes already at hand; `name` stands for the file in
+    // messages.
+    static Publication FromSource(std::unique_ptr<ByteSource> source, const std::string& name);
     // The program's own executable; nothing when no package follows its
     // image (the bare viewer).
     static std::optional<Publication> OpenSelf();
@@ -28,8 +32,11 @@ public:
 
     // The first entry with this name (upper case, "\" between folders).
     std::optional<std::size_t> Find(const std::string& packageName) const;
-    // Throws EPackageError (or EBZDecompressionError) for a damaged entry.
-    std::vector<std::uint8_t> Read(std::size_t index) const { return reader_.ReadEntry(index); }
+    // Throws EPackageError (or EBZDecompressionError) for a damaged entry,
+    // or one recorded larger than `maxSize`.
+    std::vector<std::uint8_t> Read(std::size_t index, std::size_t maxSize = kMaxEntrySize) const {
+        return reader_.ReadEntry(index, maxSize);
+    }
 
     // The first-viewed page's package name: its recorded path in upper
     // case with "\" between folders.
