@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -25,6 +26,21 @@ std::size_t RoundUp(std::size_t n, std::size_t unit) {
 // block has an address.
 std::size_t MappingLength(std::size_t n) {
     return RoundUp(n == 0 ? 1 : n, PageSize());
+}
+
+// No block can be this large; rounding such a count up to whole pages would
+// wrap around to a small mapping.
+constexpr std::size_t kLargestRequest = std::numeric_limits<std::size_t>::max() / 4;
+
+const std::string& FailureTemplate(HunkStrategy strategy) {
+    switch (strategy) {
+    case HunkStrategy::Global:
+        return FmtGlobalAllocFailed;
+    case HunkStrategy::Virtual:
+        return FmtVirtualAllocFailed;
+    default:
+        return FmtReallocFailed;
+    }
 }
 
 std::uint64_t ReservationAbove(std::uint64_t bytes) {
@@ -64,6 +80,11 @@ MemoryHunk::~MemoryHunk() {
 
 void MemoryHunk::Hunk_Realloc(std::uint8_t*& p, std::size_t n) {
     error_ = false;
+    if (n > kLargestRequest) {
+        p = nullptr;
+        Report(FormatMessage(FailureTemplate(strategy_), n));
+        return;
+    }
     switch (strategy_) {
     case HunkStrategy::Heap:
         ReallocHeap(p, n);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -306,6 +307,28 @@ TEST_F(MemoryHunkTest, ReserveForLogsTheReservationActuallyMade) {
     EXPECT_EQ(log.lines[0], line);
     EXPECT_EQ(log.lines[1], "- Memory will be progressive commited during files compression!");
     hunk.Hunk_Free(base);
+}
+
+TEST_F(MemoryHunkTest, ImpossibleSizeFailsInsteadOfWrapping) {
+    const std::pair<HunkStrategy, const char*> cases[] = {
+        {HunkStrategy::Heap, "Hunk_Realloc: unable to reallocate memory.\n\rTry another memory "
+                             "setting!\r\nsize = "},
+        {HunkStrategy::Global, "Hunk_Realloc: globalalloc/globalrealloc FAILED.\n\rTry to use "
+                               "another memory setting!\r\nfor size = "},
+        {HunkStrategy::Virtual,
+         "Hunk_Realloc: VirtualAlloc failed!\n\rTry another memory setting!\r\nfor size = "},
+    };
+    const std::size_t huge = std::numeric_limits<std::size_t>::max() - 10;
+    for (const auto& [strategy, text] : cases) {
+        notifier.shown.clear();
+        MemoryHunk hunk(strategy, notifier, &log);
+        std::uint8_t* p = nullptr;
+        hunk.Hunk_Realloc(p, huge);
+        EXPECT_EQ(p, nullptr);
+        EXPECT_TRUE(hunk.ErrorFlag());
+        ASSERT_EQ(notifier.shown.size(), 1u);
+        EXPECT_EQ(notifier.shown[0].text, text + std::to_string(huge));
+    }
 }
 
 TEST_F(MemoryHunkTest, FreeResetsAndNullFreeIsHarmless) {
