@@ -5,6 +5,7 @@
 #include "shell/message_format.h"
 #include "shell/messages.h"
 #include "text_case.h"
+#include "work_list.h"
 
 #include <algorithm>
 #include <chrono>
@@ -16,13 +17,6 @@ namespace {
 
 const char kNoWorkListError[] =
     "Nevytvořen seznam souborů a přitom zavoláno \"skins_check_and_gen\"!";
-
-std::string TrimBlanks(const std::string& text) {
-    auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    const auto first = std::find_if_not(text.begin(), text.end(), blank);
-    const auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
-    return first < last ? std::string(first, last) : std::string();
-}
 
 bool ExistsOnDisk(const std::string& path) {
     std::error_code error;
