@@ -29,15 +29,31 @@ void ExpectText(const std::uint8_t* bytes, std::size_t at, std::string_view text
                             "\")");
 }
 
+// Names a field in messages; the text is only built when something fails,
+// so long lumpinfos do not pay for it per field.
+struct FieldName {
+    const char* prefix;
+    std::int64_t index = -1;
+    const char* suffix = "";
+
+    std::string Describe() const {
+        return prefix + (index >= 0 ? " " + std::to_string(index) : std::string()) + suffix;
+    }
+};
+
+std::string EntryName(std::size_t i, const TPakItem& item) {
+    return "entry " + std::to_string(i) + " (" + item.Name.substr(0, 64) + ")";
+}
+
 // Appends to the growing lumpinfo; the counted forms refuse what a u16
 // length cannot describe instead of writing a corrupt length.
 class LumpinfoWriter {
 public:
     explicit LumpinfoWriter(std::size_t capacity) { out_.reserve(capacity); }
 
-    void Counted(std::string_view text, const std::string& what) {
+    void Counted(std::string_view text, const FieldName& field) {
         if (text.size() > pkg::kMaxCountedLength)
-            throw EPackageError(what + " is " + std::to_string(text.size()) +
+            throw EPackageError(field.Describe() + " is " + std::to_string(text.size()) +
                                 " bytes long; the package allows at most " +
                                 std::to_string(pkg::kMaxCountedLength));
         U16(static_cast<std::uint16_t>(text.size()));
@@ -70,29 +86,29 @@ public:
     std::size_t Left() const { return size_ - pos_; }
     std::size_t Pos() const { return pos_; }
 
-    void Need(std::size_t n, const std::string& what) const {
+    void Need(std::size_t n, const FieldName& field) const {
         if (n > Left())
-            throw EPackageError("lumpinfo is truncated: " + what + " at lumpinfo offset " +
-                                std::to_string(pos_) + " needs " + std::to_string(n) + " bytes, " +
-                                std::to_string(Left()) + " left");
+            throw EPackageError("lumpinfo is truncated: " + field.Describe() +
+                                " at lumpinfo offset " + std::to_string(pos_) + " needs " +
+                                std::to_string(n) + " bytes, " + std::to_string(Left()) + " left");
     }
-    std::uint32_t U32(const std::string& what) {
-        Need(4, what);
+    std::uint32_t U32(const FieldName& field) {
+        Need(4, field);
         const std::uint32_t v = GetU32(bytes_ + pos_);
         pos_ += 4;
         return v;
     }
-    std::string Counted(const std::string& what) {
-        Need(2, what + " length");
+    std::string Counted(const FieldName& field) {
+        Need(2, field);
         const std::size_t n = bytes_[pos_] | (std::size_t{bytes_[pos_ + 1]} << 8);
         pos_ += 2;
-        Need(n, what);
+        Need(n, field);
         std::string text(reinterpret_cast<const char*>(bytes_ + pos_), n);
         pos_ += n;
         return text;
     }
-    const std::uint8_t* Take(std::size_t n, const std::string& what) {
-        Need(n, what);
+    const std::uint8_t* Take(std::size_t n, const FieldName& field) {
+        Need(n, field);
         const std::uint8_t* at = bytes_ + pos_;
         pos_ += n;
         return at;
@@ -149,12 +165,12 @@ void CheckEntryChain(std::span<const TPakItem> items, std::uint64_t dataSize) {
     std::uint64_t running = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const TPakItem& item = items[i];
-        const std::string what = "entry " + std::to_string(i) + " (" + item.Name + ")";
         if (item.NameSum != NameByteSum(item.Name))
-            throw EPackageError(what + " has name sum " + std::to_string(item.NameSum) +
-                                ", expected " + std::to_string(NameByteSum(item.Name)));
+            throw EPackageError(EntryName(i, item) + " has name sum " +
+                                std::to_string(item.NameSum) + ", expected " +
+                                std::to_string(NameByteSum(item.Name)));
         if (item.Offset != running)
-            throw EPackageError(what + " has offset " + std::to_string(item.Offset) +
+            throw EPackageError(EntryName(i, item) + " has offset " + std::to_string(item.Offset) +
                                 ", expected " + std::to_string(running));
         running += item.PackedSize;
     }
@@ -176,15 +192,16 @@ std::vector<std::uint8_t> EncodeLumpinfo(std::span<const TPakItem> items,
                                          const ViewerStrings& strings,
                                          const TViewerOptions& options) {
     LumpinfoWriter w(LumpinfoStartCapacity(items.size()));
-    for (const TPakItem& item : items) {
-        w.Counted(item.Name, "entry name \"" + item.Name.substr(0, 64) + "...\"");
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const TPakItem& item = items[i];
+        w.Counted(item.Name, {"name of entry", static_cast<std::int64_t>(i)});
         w.U32(item.Offset);
         w.U32(item.PackedSize);
         w.U32(item.Size);
         w.U32(item.NameSum);
     }
     for (std::size_t i = 0; i < strings.size(); ++i)
-        w.Counted(strings[i], "viewer string " + std::to_string(i + 1));
+        w.Counted(strings[i], {"viewer string", static_cast<std::int64_t>(i + 1)});
     const ViewerOptionsBytes block = EncodeViewerOptions(options);
     w.Raw(block.data(), block.size());
     return w.Take();
@@ -201,18 +218,19 @@ Lumpinfo DecodeLumpinfo(const std::uint8_t* bytes, std::size_t size, std::uint32
     Lumpinfo info;
     info.Items.reserve(entryCount);
     for (std::uint32_t i = 0; i < entryCount; ++i) {
-        const std::string what = "entry " + std::to_string(i);
+        const std::int64_t at = i;
         TPakItem item;
-        item.Name = in.Counted(what + " name");
-        item.Offset = in.U32(what + " offset");
-        item.PackedSize = in.U32(what + " packed size");
-        item.Size = in.U32(what + " size");
-        item.NameSum = in.U32(what + " name sum");
+        item.Name = in.Counted({"entry", at, " name"});
+        item.Offset = in.U32({"entry", at, " offset"});
+        item.PackedSize = in.U32({"entry", at, " packed size"});
+        item.Size = in.U32({"entry", at, " size"});
+        item.NameSum = in.U32({"entry", at, " name sum"});
         info.Items.push_back(std::move(item));
     }
     for (std::size_t i = 0; i < info.Strings.size(); ++i)
-        info.Strings[i] = in.Counted("viewer string " + std::to_string(i + 1));
-    info.Options = DecodeViewerOptions(in.Take(layout::kViewerOptionsSize, "viewer options block"));
+        info.Strings[i] = in.Counted({"viewer string", static_cast<std::int64_t>(i + 1)});
+    info.Options =
+        DecodeViewerOptions(in.Take(layout::kViewerOptionsSize, {"viewer options block"}));
     if (in.Left() != 0)
         throw EPackageError(std::to_string(in.Left()) +
                             " stray bytes after the viewer options block at lumpinfo offset " +

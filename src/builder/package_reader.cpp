@@ -220,12 +220,15 @@ PackageReader::PackageReader(std::unique_ptr<ByteSource> source, std::uint64_t h
     CheckEntryChain(lumpinfo_.Items, h.PackageEnd - h.DataStart);
 }
 
-std::vector<std::uint8_t> PackageReader::ReadEntry(std::size_t index) const {
+std::vector<std::uint8_t> PackageReader::ReadEntry(std::size_t index, std::size_t maxSize) const {
     if (index >= lumpinfo_.Items.size())
         throw EPackageError("no entry " + N(index) + "; the package has " +
                             N(lumpinfo_.Items.size()));
     const TPakItem& item = lumpinfo_.Items[index];
     const std::uint64_t at = headerOffset_ + header_.DataStart + item.Offset;
+    if (item.Size > maxSize)
+        throw EPackageError("entry " + item.Name + " is " + N(item.Size) +
+                            " bytes long, more than the limit of " + N(maxSize));
     std::vector<std::uint8_t> packed = ReadBytes(*source_, at, item.PackedSize);
     std::vector<std::uint8_t> content;
     try {

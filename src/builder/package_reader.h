@@ -60,6 +60,10 @@ std::uint64_t ElfImageSize(const ByteSource& source);
 // publication needs, far below what would hurt).
 inline constexpr std::size_t kMaxLumpinfoSize = 256u << 20;
 
+// Largest entry ReadEntry returns unless told otherwise: every size the
+// format can record.
+inline constexpr std::size_t kMaxEntrySize = 0xFFFFFFFFu;
+
 class PackageReader {
 public:
     // The package whose header starts at `headerOffset`; a package written
@@ -78,8 +82,11 @@ public:
     const TViewerOptions& Options() const { return lumpinfo_.Options; }
 
     // The decompressed content of entry `index`, which must come out at
-    // exactly its recorded Size.
-    std::vector<std::uint8_t> ReadEntry(std::size_t index) const;
+    // exactly its recorded Size. An entry recorded larger than `maxSize`
+    // is refused before any decompression: a small stream can claim and
+    // produce gigabytes.
+    std::vector<std::uint8_t> ReadEntry(std::size_t index,
+                                        std::size_t maxSize = kMaxEntrySize) const;
 
 private:
     std::unique_ptr<ByteSource> source_;

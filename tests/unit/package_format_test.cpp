@@ -390,6 +390,13 @@ TEST(PackageReader, RejectsEntryNotMatchingRecordedSize) {
             0, fragment);
 }
 
+TEST(PackageReader, RefusesEntryLargerThanCallerLimit) {
+    const Publication p = Build({}, SampleFiles());
+    const PackageReader reader = ReadAt(p.File, 0);
+    EXPECT_THROW(reader.ReadEntry(1, 2999), EPackageError);
+    EXPECT_EQ(reader.ReadEntry(1, 3000).size(), 3000u);
+}
+
 TEST(PackageReader, RejectsDamagedEntryStream) {
     Publication p = Build({}, SampleFiles());
     p.File[p.File.size() - 3] ^= 0x20; // inside the last entry's trailer
