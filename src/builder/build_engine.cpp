@@ -2,6 +2,7 @@
 
 #include "build_observer.h"
 #include "build_texts.h"
+#include "html/link_rewriter.h"
 #include "notifier.h"
 #include "ordered_pipeline.h"
 #include "package_writer.h"
@@ -441,6 +442,14 @@ BuildServices DefaultBuildServices() {
         return Bytes(found->begin(), found->end());
     };
     services.packedResource = LoadPackedResource;
+    // Workers rewrite pages while the settings window stays usable, so they
+    // read a copy of the settings taken when the build starts.
+    services.rewriteHtml = [settings = ProgramSettings](Bytes& content, const TSoubor& item,
+                                                        std::vector<std::string>& report,
+                                                        Notifier& notifier) {
+        RewriteHtml(content, item, settings, notifier,
+                    [&report](const std::string& line) { report.push_back(line); });
+    };
     return services;
 }
 

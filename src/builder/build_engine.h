@@ -37,7 +37,8 @@ BuildSettings CurrentBuildSettings();
 
 // Where the engine finds the program's own data and the link rewriter.
 // The defaults are the embedded resources and the HTML rewriter with the
-// current program settings; tests put their own in.
+// program settings as they are when the services are made; tests put
+// their own in.
 struct BuildServices {
     ResourceFn rcData;         // raw resources: "VELLUMO_STUB"
     ResourceFn packedResource; // compressed resources: "STDSKIN"

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -63,6 +64,20 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// A target that is a symbolic link is written through: the file it points
+// at is replaced and the link stays.
+std::string ThroughLinks(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr)
+        return path;
+    std::string target = resolved;
+    std::free(resolved);
+    return target;
+}
+
 } // namespace
 
 std::string RefusedOutputReason(const TVLProject& project, const std::string& outputPath) {
@@ -79,7 +94,7 @@ std::string RefusedOutputReason(const TVLProject& project, const std::string& ou
     return {};
 }
 
-PublicationFile::PublicationFile(std::string targetPath) : target_(std::move(targetPath)) {
+PublicationFile::PublicationFile(std::string targetPath) : target_(ThroughLinks(targetPath)) {
     static std::atomic<unsigned> counter{0};
     const std::string stem = FolderOf(target_) + "/." + NameOf(target_) + ".";
     for (int attempt = 0; attempt < 100; ++attempt) {

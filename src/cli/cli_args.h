@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Exit codes of every subcommand.
@@ -26,8 +27,11 @@ public:
 };
 
 struct OptionSpec {
+    OptionSpec(std::string optionName, bool needsValue = false, std::string shortName = {})
+        : name(std::move(optionName)), takesValue(needsValue), alias(std::move(shortName)) {}
+
     std::string name; // with its dashes, e.g. "--threads"
-    bool takesValue = false;
+    bool takesValue;
     std::string alias; // e.g. "-o", empty when none
 };
 

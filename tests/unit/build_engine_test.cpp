@@ -273,6 +273,16 @@ TEST_F(BuildEngineTest, PublicationIsExecutableAndLeavesNoTemporaryFile) {
     EXPECT_EQ(FilesIn(out_.parent_path()), std::vector<std::string>{"book.exe"});
 }
 
+TEST_F(BuildEngineTest, OutputThroughALinkReplacesTheLinkedPublication) {
+    SampleProject();
+    const fs::path real = out_.parent_path() / "real.exe";
+    WriteAll(real, "an earlier publication");
+    fs::create_symlink(real, out_);
+    ASSERT_EQ(Build().end, BuildEnd::Done);
+    EXPECT_TRUE(fs::is_symlink(out_));
+    EXPECT_EQ(ReadAll(real).substr(0, kStub.size()), std::string(kStub.begin(), kStub.end()));
+}
+
 TEST_F(BuildEngineTest, ThreadCountChangesNeitherBytesNorLog) {
     SampleProject();
     for (int i = 0; i < 12; ++i)

@@ -1,0 +1,201 @@
+#include "cli_args.h"
+#include "cli_commands.h"
+#include "json_writer.h"
+
+#include "project_model.h"
+#include "record_layout.h"
+
+#include <sys/stat.h>
+
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+
+namespace {
+
+const char kUsage[] = "Usage: tomebind3-cli info PROJECT.vlp [--json]\n"
+                      "\n"
+                      "Shows a project's settings and its folder tree, with the name every\n"
+                      "file gets inside the publication and the files missing on disk.\n";
+
+bool OnDisk(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0;
+}
+
+std::string Hex(const std::uint8_t* bytes, std::size_t n) {
+    std::ostringstream text;
+    for (std::size_t i = 0; i < n; ++i)
+        text << std::hex << std::setw(2) << std::setfill('0') << int(bytes[i]);
+    return text.str();
+}
+
+void WriteWindowJson(JsonWriter& json, const TVLProject& p) {
+    json.Key("window");
+    json.BeginObject();
+    json.Field("own_skins", p.OwnSkins != 0);
+    json.Field("full_screen", p.FullScreen != 0);
+    json.Field("change_mode", p.ChangeMode != 0);
+    json.Field("change_only_if_lower", p.ChangeOnlyIfLower != 0);
+    json.Field("stay_on_top", p.StayOnTop != 0);
+    json.Field("thin_frame", p.ThinFrame != 0);
+    json.Field("std_skin_type", p.StdSkinType != 0);
+    json.Field("show_progress", p.ShowProgress != 0);
+    json.Field("smooth_progress", p.SmoothProgress != 0);
+    json.Field("progress_only_when_working", p.ProgressOnlyWhenWorking != 0);
+    json.Field("min_width", p.MinWidth);
+    json.Field("min_height", p.MinHeight);
+    json.Field("screen_mode", p.ScreenMode);
+    json.Field("screen_bpp", p.ScreenBpp);
+    json.Field("skin_text_to_doc_title", p.SkinTextToDocTitle != 0);
+    json.Field("caption", p.Window.Caption);
+    json.Field("start_width", p.Window.StartWidth);
+    json.Field("start_height", p.Window.StartHeight);
+    json.Key("skin_ini");
+    json.BeginArray();
+    for (int band = 0; band < kSkinBands; ++band) {
+        json.BeginObject();
+        json.Field("pak", p.Window.SkinIniPak[band]);
+        json.Field("disk", p.Window.SkinIniDisk[band]);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+}
+
+void WriteTextsJson(JsonWriter& json, const TVLProject& p) {
+    json.Key("texts");
+    json.BeginObject();
+    json.Field("exit_ask", p.Texts.ExitAsk);
+    json.Field("group_name", p.Texts.GroupName);
+    json.Field("scroll_info", p.Texts.ScrollInfo);
+    json.Field("hotspot_over_snd", p.Texts.HotspotOverSnd);
+    json.Field("hotspot_click_snd", p.Texts.HotspotClickSnd);
+    json.EndObject();
+    const ViewerOptionsBytes options = EncodeViewerOptions(p.ViewerOptions);
+    json.Field("viewer_options_hex", Hex(options.data(), options.size()));
+}
+
+void WriteFolderJson(JsonWriter& json, const TDirData& dir) {
+    json.BeginObject();
+    json.Field("name", dir.Name);
+    json.Key("files");
+    json.BeginArray();
+    if (dir.Files)
+        for (const auto& file : *dir.Files) {
+            json.BeginObject();
+            json.Field("name", file->Name);
+            json.Field("pak_path", PakPathOf(file.get()));
+            json.Field("path", file->Path);
+            json.Field("size", file->Size);
+            json.Field("date", file->Date);
+            json.Field("added", file->Added);
+            json.Field("missing", !OnDisk(file->Path));
+            json.EndObject();
+        }
+    json.EndArray();
+    json.Key("folders");
+    json.BeginArray();
+    if (dir.Dirs)
+        for (const auto& sub : *dir.Dirs)
+            WriteFolderJson(json, *sub);
+    json.EndArray();
+    json.EndObject();
+}
+
+void WriteJson(const TVLProject& p) {
+    JsonWriter json(std::cout);
+    json.BeginObject();
+    json.Field("file", p.FileName);
+    json.Field("name", p.ProjName);
+    json.Field("first_shown_pak_path", p.FirstShownPakPath);
+    json.Field("first_shown_disk_path", p.FirstShownDiskPath);
+    json.Field("user_dll_pak_path", p.UserDllPakPath);
+    json.Field("user_dll_disk_path", p.UserDllDiskPath);
+    WriteWindowJson(json, p);
+    WriteTextsJson(json, p);
+    json.Key("root");
+    if (p.Root)
+        WriteFolderJson(json, *p.Root);
+    else
+        json.String("");
+    json.EndObject();
+}
+
+const char* YesNo(std::uint8_t value) {
+    return value ? "yes" : "no";
+}
+
+void WriteTree(const TDirData& dir, int depth, int& missing) {
+    const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
+    if (dir.Files)
+        for (const auto& file : *dir.Files) {
+            const bool there = OnDisk(file->Path);
+            missing += there ? 0 : 1;
+            std::cout << indent << PakPathOf(file.get()) << "  (" << file->Size << " B, "
+                      << file->Date << ")  " << file->Path << (there ? "" : "  -->NOT FOUND<--")
+                      << '\n';
+        }
+    if (dir.Dirs)
+        for (const auto& sub : *dir.Dirs) {
+            std::cout << indent << sub->Name << "\\\n";
+            WriteTree(*sub, depth + 1, missing);
+        }
+}
+
+void WriteText(const TVLProject& p) {
+    std::cout << "Project " << p.FileName << '\n'
+              << "  name:           " << p.ProjName << '\n'
+              << "  first viewed:   " << p.FirstShownPakPath << "  (" << p.FirstShownDiskPath
+              << ")\n"
+              << "  extending DLL:  " << p.UserDllPakPath << "  (" << p.UserDllDiskPath << ")\n"
+              << "Window:\n"
+              << "  own skin INI files " << YesNo(p.OwnSkins) << ", full screen "
+              << YesNo(p.FullScreen) << ", change mode " << YesNo(p.ChangeMode) << " ("
+              << p.ScreenMode << ", " << p.ScreenBpp << " bpp, only if lower "
+              << YesNo(p.ChangeOnlyIfLower) << ")\n"
+              << "  stay on top " << YesNo(p.StayOnTop) << ", thin frame " << YesNo(p.ThinFrame)
+              << ", standard skin " << YesNo(p.StdSkinType) << ", progress "
+              << YesNo(p.ShowProgress) << " (smooth " << YesNo(p.SmoothProgress)
+              << ", only when working " << YesNo(p.ProgressOnlyWhenWorking) << ")\n"
+              << "  caption \"" << p.Window.Caption << "\", minimum " << p.MinWidth << "x"
+              << p.MinHeight << ", start " << p.Window.StartWidth << " x " << p.Window.StartHeight
+              << ", skin text to title " << YesNo(p.SkinTextToDocTitle) << '\n';
+    for (int band = 0; band < kSkinBands; ++band)
+        if (!p.Window.SkinIniPak[band].empty())
+            std::cout << "  skin INI " << band + 1 << ": " << p.Window.SkinIniPak[band] << "  ("
+                      << p.Window.SkinIniDisk[band] << ")\n";
+    std::cout << "Texts:\n"
+              << "  exit ask:     " << p.Texts.ExitAsk << '\n'
+              << "  group name:   " << p.Texts.GroupName << '\n'
+              << "  scroll info:  " << p.Texts.ScrollInfo << '\n'
+              << "  over sound:   " << p.Texts.HotspotOverSnd << '\n'
+              << "  click sound:  " << p.Texts.HotspotClickSnd << '\n';
+    const ViewerOptionsBytes options = EncodeViewerOptions(p.ViewerOptions);
+    std::cout << "Viewer options block: " << Hex(options.data(), 49) << " + " << options.size() - 49
+              << " reserved bytes\n"
+              << "Files (name inside the publication, size, date, disk path):\n";
+    int missing = 0;
+    if (p.Root)
+        WriteTree(*p.Root, 1, missing);
+    if (missing > 0)
+        std::cout << missing << " file(s) not found on disk\n";
+}
+
+} // namespace
+
+int RunInfo(const Args& args) {
+    const ParsedArgs parsed = ParseArgs(args, {{"--json"}}, 1, 1);
+    if (parsed.help) {
+        std::cout << kUsage;
+        return kExitOk;
+    }
+    LoadCliSettings("");
+    TVLProject project;
+    OpenProjectFile(project, parsed.positional[0]);
+    if (parsed.Has("--json"))
+        WriteJson(project);
+    else
+        WriteText(project);
+    return kExitOk;
+}

@@ -1,0 +1,106 @@
+#include "cli_args.h"
+#include "cli_commands.h"
+#include "cli_console.h"
+#include "folder_import.h"
+
+#include "project_file.h"
+#include "project_model.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kUsage[] =
+    "Usage: tomebind3-cli new SOURCE_DIR -o PROJECT.vlp [--name NAME]\n"
+    "                         [--first PATH_IN_PUBLICATION] [--dll PATH_IN_PUBLICATION]\n"
+    "\n"
+    "Makes a project from a disk folder: its content becomes the content of the\n"
+    "project's root folder, filtered by the stored admission rules, as the\n"
+    "new-project wizard inserts it.\n"
+    "\n"
+    "  -o, --output PROJECT.vlp  the project file to write\n"
+    "  --name NAME               the project's name (default: the folder's name)\n"
+    "  --first PATH              the first-viewed page, as named inside the\n"
+    "                            publication: book\\texts\\index.htm (\"/\" works too)\n"
+    "  --dll PATH                the extending DLL, named the same way\n";
+
+int CountFiles(const TDirData& dir) {
+    int count = dir.Files ? static_cast<int>(dir.Files->size()) : 0;
+    if (dir.Dirs)
+        for (const auto& sub : *dir.Dirs)
+            count += CountFiles(*sub);
+    return count;
+}
+
+// Marks the entry named by --first or --dll and records both of its paths.
+void Choose(TVLProject& project, const std::string& option, const std::string& pakPath,
+            std::uint32_t mark, std::string& diskPath, std::string& chosenPakPath) {
+    TFileData* entry = FindByPakPath(*project.Root, pakPath);
+    if (entry == nullptr)
+        throw CommandError(option + " \"" + pakPath +
+                           "\" names no file of the project (see `tomebind3-cli info` for the "
+                           "names, e.g. book\\texts\\index.htm)");
+    entry->Marks |= mark;
+    diskPath = entry->Path;
+    chosenPakPath = PakPathOf(entry);
+}
+
+std::string FolderName(const std::string& folder) {
+    fs::path path = fs::absolute(folder).lexically_normal();
+    if (path.has_relative_path() && path.filename().empty())
+        path = path.parent_path();
+    return path.filename().string();
+}
+
+} // namespace
+
+int RunNew(const Args& args) {
+    const ParsedArgs parsed = ParseArgs(
+        args, {{"--output", true, "-o"}, {"--name", true}, {"--first", true}, {"--dll", true}}, 1,
+        1);
+    if (parsed.help) {
+        std::cout << kUsage;
+        return kExitOk;
+    }
+    const std::optional<std::string> output = parsed.Value("--output");
+    if (!output || output->empty())
+        throw UsageError("new needs the project file: -o PROJECT.vlp");
+    const std::string source = parsed.positional[0];
+    std::error_code error;
+    if (!fs::is_directory(source, error))
+        throw CommandError(source + ": not a folder");
+    if (fs::is_directory(*output, error))
+        throw CommandError(*output + ": is a folder, not a project file name");
+
+    LoadCliSettings("");
+    TVLProject project;
+    ResetProject(project, ProjectDefaults);
+    project.IsNew = 1;
+    project.Root = std::make_unique<TDirData>();
+    ImportDiskFolder(project, *project.Root, fs::absolute(source).lexically_normal().string());
+    project.ProjName = parsed.Value("--name").value_or(FolderName(source));
+    if (auto first = parsed.Value("--first"))
+        Choose(project, "--first", *first, kMarkFirstShown, project.FirstShownDiskPath,
+               project.FirstShownPakPath);
+    if (auto dll = parsed.Value("--dll"))
+        Choose(project, "--dll", *dll, kMarkUserDll, project.UserDllDiskPath,
+               project.UserDllPakPath);
+
+    ConsoleNotifier notifier(std::cerr, std::nullopt);
+    const ProjectSaveResult saved =
+        WriteProjectFile(project, fs::absolute(*output, error).string(), notifier);
+    if (saved.Status == ProjectSaveStatus::FolderMissing)
+        throw CommandError(*output + ": its folder does not exist");
+    if (!saved.Saved())
+        throw CommandError(saved.Error.empty() ? *output + ": cannot write the project file"
+                                               : saved.Error);
+    std::cout << "Project \"" << project.ProjName << "\" written to " << *output << ": "
+              << CountFiles(*project.Root) << " files";
+    if (!project.FirstShownPakPath.empty())
+        std::cout << ", first viewed " << project.FirstShownPakPath;
+    std::cout << '\n';
+    return kExitOk;
+}

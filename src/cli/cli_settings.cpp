@@ -1,0 +1,55 @@
+#include "cli_args.h"
+#include "cli_commands.h"
+
+#include "notifier.h"
+#include "project_file.h"
+#include "shell/messages.h"
+#include "shell/settings_store.h"
+
+#include <filesystem>
+
+void LoadCliSettings(const std::string& lang) {
+    // The built-in defaults first, as the window does at start: the store
+    // only overrides what it holds.
+    InitProgramDefaults(ProjectDefaults);
+    LoadSettings();
+    if (lang == "en")
+        Language = 1;
+    else if (lang == "cs")
+        Language = 0;
+    else if (!lang.empty())
+        throw UsageError("--lang expects cs or en, not \"" + lang + "\"");
+    AssignMessages();
+}
+
+namespace {
+
+// Message boxes of the project reader become the command's error.
+class CollectingNotifier : public Notifier {
+public:
+    std::string text;
+    void Show(const std::string&, const std::string& message, MsgIcon) override { text = message; }
+    MsgAnswer Ask(const std::string&, const std::string&, MsgIcon, MsgButtons) override {
+        return MsgAnswer::No;
+    }
+};
+
+} // namespace
+
+void OpenProjectFile(TVLProject& project, const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        throw CommandError(path + ": no such project file");
+    CollectingNotifier notifier;
+    std::vector<TFileData*> missing;
+    bool opened = false;
+    try {
+        opened = ReadProjectFile(project, missing, path, notifier);
+    } catch (const std::exception& failure) {
+        throw CommandError(failure.what());
+    }
+    if (!opened)
+        throw CommandError(path + ": " +
+                           (notifier.text.empty() ? MsgCannotOpenProject : notifier.text));
+    project.FileName = std::filesystem::absolute(path, error).string();
+}
