@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# End-to-end checks of tomebind3-cli on the sample publication in examples/.
+# Usage: cli_e2e.sh CLI SAMPLE_DIR CASE
+# Each case works on a copy of the sample in a fresh temporary folder, with
+# a settings store of its own, so the user's settings and the committed
+# sample are never touched.
+set -euo pipefail
+
+cli=$1
+sample=$2
+case_name=$3
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME="$work/config"
+cp -r "$sample" "$work/src"
+cd "$work"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Runs the CLI and checks its exit code: expect CODE CMD...
+expect() {
+    local want=$1
+    shift
+    local got=0
+    "$cli" "$@" >"$work/stdout" 2>"$work/stderr" || got=$?
+    if [[ $got -ne $want ]]; then
+        cat "$work/stdout" "$work/stderr" >&2
+        fail "tomebind3-cli $* exited $got, expected $want"
+    fi
+}
+
+new_project() {
+    expect 0 new src -o book.vlp --first index.htm
+}
+
+case $case_name in
+roundtrip)
+    new_project
+    grep -q 'first viewed index.htm' stdout || fail "new did not report the first page"
+    expect 0 info book.vlp --json
+    grep -q '"pak_path": "book\\\\chapter 1\\\\seeds.htm"' stdout || fail "info lacks a nested file"
+    expect 0 build book.vlp -o book.exe --lang en
+    [[ $(tail -n 1 stdout) == "Done." ]] || fail "build log does not end with Done."
+    [[ -x book.exe ]] || fail "the publication is not executable"
+    ls -A | grep -q '\.part$' && fail "a temporary file was left behind"
+    expect 0 list book.exe --json
+    grep -q '"entry_count": 14' stdout || fail "expected 14 entries (13 files and the skin INI)"
+    grep -q '"name": "BOOK\\\\CHAPTER2\\\\NOTES\\\\GLOSSARY.HTML"' stdout || fail "entry missing"
+    grep -q '"first_shown_pak_path": "index.htm"' stdout || fail "first page string wrong"
+    expect 0 list book.exe
+    grep -q 'IMG\\OAK LEAF.PNG' stdout || fail "text list lacks an entry"
+    expect 0 check book.exe
+    grep -q '^OK: 14 entries' stdout || fail "check verdict missing"
+    expect 0 extract book.exe out
+    # Links now lead from the package root, "../" and "%20" resolved.
+    grep -q 'href="style/book.css"' "out/BOOK/CHAPTER 1/SEEDS.HTM" || fail "style link not rewritten"
+    grep -q 'src="img/oak leaf.png"' "out/BOOK/CHAPTER 1/SEEDS.HTM" || fail "picture link not rewritten"
+    grep -q 'href="BOOK/CHAPTER 1/sprouts.htm"' "out/BOOK/CHAPTER 1/SEEDS.HTM" ||
+        fail "sibling link not rewritten"
+    grep -q 'URL=index.htm' out/START.HTM || fail "refresh not kept"
+    grep -q "url('img/paper.png')" out/BOOK/CHAPTER2/NOTES/FIELD-NOTES.HTM ||
+        fail "style url not rewritten"
+    grep -rq '\.\./' out --include='*.HTM' --include='*.HTML' && fail "a ../ link was left"
+    cmp -s out/IMG/LOGO.PNG src/img/logo.png || fail "a picture changed on the way"
+    # The publication carries the viewer, which finds its own package.
+    ./book.exe --check >/dev/null || fail "the publication's own viewer rejects it"
+    ;;
+threads)
+    new_project
+    export SOURCE_DATE_EPOCH=1700000000
+    expect 0 build book.vlp -o one.exe --threads 1
+    cp stdout one.log
+    expect 0 build book.vlp -o two.exe --threads 2
+    cmp -s one.exe two.exe || fail "--threads 1 and --threads 2 gave different bytes"
+    cmp -s one.log stdout || fail "--threads 1 and --threads 2 gave different logs"
+    ;;
+reproducible)
+    new_project
+    export SOURCE_DATE_EPOCH=1700000000
+    expect 0 build book.vlp -o first.exe
+    expect 0 build book.vlp -o second.exe
+    cmp -s first.exe second.exe || fail "two builds with SOURCE_DATE_EPOCH differ"
+    export SOURCE_DATE_EPOCH=1700000001
+    expect 0 build book.vlp -o third.exe
+    cmp -s first.exe third.exe && fail "another SOURCE_DATE_EPOCH gave the same skin names"
+    export SOURCE_DATE_EPOCH=yesterday
+    expect 2 build book.vlp -o fourth.exe
+    ;;
+memory)
+    new_project
+    export SOURCE_DATE_EPOCH=1700000000
+    expect 0 build book.vlp -o heap.exe --memory 0
+    expect 0 build book.vlp -o reserved.exe --memory 2 --lang en
+    grep -q '^Reserving ' stdout || fail "the reservation is not logged"
+    cmp -s heap.exe reserved.exe || fail "memory strategies 0 and 2 differ"
+    ;;
+parser)
+    new_project
+    export SOURCE_DATE_EPOCH=1700000000
+    expect 0 build book.vlp -o raw.exe --no-parser
+    expect 0 extract raw.exe out
+    cmp -s "out/BOOK/CHAPTER 1/SEEDS.HTM" "src/book/chapter 1/seeds.htm" ||
+        fail "--no-parser changed a page"
+    ;;
+new)
+    mkdir -p filtered/sub
+    echo '<p>x</p>' >filtered/index.htm
+    echo old >filtered/index.htm.bak
+    echo tmp >filtered/notes.~tx
+    echo kept >filtered/sub/page.htm~
+    expect 0 new filtered -o f.vlp --name "Filtered book" --first SUB/page.htm~
+    expect 0 info f.vlp --json
+    grep -q '"name": "Filtered book"' stdout || fail "--name not taken"
+    grep -q 'index.htm.bak' stdout && fail "a .bak file was admitted"
+    grep -q 'notes.~tx' stdout && fail "a ~ extension was admitted"
+    grep -q '"first_shown_pak_path": "sub\\\\page.htm~"' stdout || fail "--first not recorded"
+    expect 1 new filtered -o g.vlp --first no/such.htm
+    grep -q 'names no file of the project' stderr || fail "unclear --first error"
+    [[ -e g.vlp ]] && fail "a project was written despite the bad --first"
+    expect 1 new no-such-folder -o h.vlp
+    expect 2 new filtered
+    expect 2 build
+    expect 2 frobnicate
+    expect 0 build --help
+    ;;
+refuse)
+    new_project
+    before=$(sha256sum src/index.htm)
+    expect 1 build book.vlp -o src/index.htm --lang en
+    grep -q "one of the project's own files" stderr || fail "no clear refusal"
+    [[ $(sha256sum src/index.htm) == "$before" ]] || fail "the source page was replaced"
+    expect 1 build book.vlp -o book.vlp
+    expect 1 build book.vlp -o src
+    expect 1 build book.vlp -o no/such/folder/book.exe
+    ;;
+*)
+    fail "unknown case $case_name"
+    ;;
+esac
+echo "PASS: $case_name"
