@@ -1,6 +1,6 @@
 #include "html_scanner.h"
 
-#include "model/text_case.h"
+#include "html_text.h"
 
 #include <algorithm>
 #include <array>
@@ -73,6 +73,7 @@ tag_t ParseTag(std::string_view inside) {
     tag.Attributes.emplace();
     if (IsLinkTag(tag.Text)) {
         tag.Parsed = true;
+        tag.Attributes->reserve(4);
         for (std::string_view t = NextToken(inside, pos); !t.empty(); t = NextToken(inside, pos))
             tag.Attributes->push_back(SplitEntry(t));
         return tag;
@@ -84,7 +85,9 @@ tag_t ParseTag(std::string_view inside) {
     std::size_t rest = pos;
     if (token == "!--")
         rest = std::min(nameStart + token.size() + 1, inside.size());
-    tag.Attributes->push_back({{}, std::string(inside.substr(rest))});
+    // Nothing after the name (a closing tag, "<br>") needs no entry.
+    if (rest < inside.size())
+        tag.Attributes->push_back({{}, std::string(inside.substr(rest))});
     return tag;
 }
 
@@ -104,7 +107,7 @@ bool IsHtmlBlank(char c) {
 bool IsLinkTag(const std::string& name) {
     if (name.empty() || name.size() > kLongestLinkTagBytes)
         return false;
-    const std::string upper = ToUpperText(name);
+    const std::string upper = UpperText(name);
     for (std::string_view t : kLinkTags)
         if (upper == t)
             return true;
@@ -113,6 +116,9 @@ bool IsLinkTag(const std::string& name) {
 
 ElementList ScanHtml(std::string_view source) {
     ElementList elements;
+    // Every tag but the first follows a text run or a tag; this is close
+    // to the final count on real pages and avoids regrowing the list.
+    elements.reserve(std::count(source.begin(), source.end(), '<') * 2 + 1);
     const char* const begin = source.data();
     const char* const end = begin + source.size();
     const char* pos = begin; // just after the last ">" consumed
@@ -158,8 +164,12 @@ void SerializeTag(const tag_t& tag, std::string& out) {
 
 std::string SerializeHtml(const ElementList& elements) {
     std::size_t estimate = 0;
-    for (const tag_t& e : elements)
-        estimate += e.Text.size() + (e.IsTag ? 16 : 0);
+    for (const tag_t& e : elements) {
+        estimate += e.Text.size() + 2;
+        if (e.Attributes)
+            for (const val_t& v : *e.Attributes)
+                estimate += v.AttrName.size() + v.AttrValue.size() + 2;
+    }
     std::string out;
     out.reserve(estimate);
     for (const tag_t& e : elements) {

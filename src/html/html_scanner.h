@@ -25,7 +25,9 @@ struct tag_t {
     std::string Text;
     // Absent for a text run and for a tag whose inside yields no name.
     std::optional<std::vector<val_t>> Attributes;
-    // True when the entries are name/value pairs (tags in LinkTags).
+    // True when the entries are name/value pairs (tags in LinkTags); a tag
+    // that is not split has at most one entry, holding everything after
+    // its name, and none when nothing follows the name.
     bool Parsed = false;
 };
 

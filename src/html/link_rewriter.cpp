@@ -2,7 +2,6 @@
 
 #include "style_rewriting.h"
 
-#include "model/text_case.h"
 #include "shell/message_format.h"
 #include "shell/messages.h"
 
@@ -13,6 +12,8 @@
 #include <filesystem>
 #include <system_error>
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // The debug-copy box names itself with this caption, not with one of the
@@ -20,7 +21,7 @@ namespace {
 constexpr const char* kDebugSaveCaption = "Info";
 
 std::string UpperName(std::string_view name) {
-    return ToUpperText(std::string(TrimSpaces(name)));
+    return UpperText(TrimSpaces(name));
 }
 
 // The attribute that carries the link of a tag with upper-case name `tag`.
@@ -61,7 +62,7 @@ RewriteCounts PageRewriter::Run(ElementList& elements) {
         if (!element.IsTag)
             continue;
         const std::string name = UpperName(element.Text);
-        const bool style = name == "STYLE";
+        const bool style = name == "STYLE"sv;
         if (style) {
             if (i + 1 == elements.size())
                 throw HtmlRewriteError("a STYLE tag ends the page");
@@ -96,7 +97,7 @@ void PageRewriter::StyleElement(tag_t& element) const {
 }
 
 void PageRewriter::TagRule(tag_t& tag, const std::string& name) {
-    if (name == "META" && settings_.Parser_dometas) {
+    if (name == "META"sv && settings_.Parser_dometas) {
         RefreshRule(tag);
         return;
     }
@@ -110,7 +111,7 @@ void PageRewriter::TagRule(tag_t& tag, const std::string& name) {
         if (!tag.Parsed || entry.AttrName.empty())
             continue;
         const std::string attribute = UpperName(entry.AttrName);
-        if (attribute == "STYLE")
+        if (attribute == "STYLE"sv)
             entry.AttrValue = RewriteStyleText(entry.AttrValue, item_, report_);
         else if (attribute == linkAttribute && !entry.AttrValue.empty())
             LinkValue(entry.AttrValue);
@@ -148,13 +149,13 @@ void PageRewriter::RefreshRule(tag_t& tag) {
         return;
     std::vector<val_t>& entries = *tag.Attributes;
     const auto isRefresh = [](const val_t& v) {
-        return UpperName(v.AttrName) == "HTTP-EQUIV" &&
-               ToUpperText(v.AttrValue).find("REFRESH") != std::string::npos;
+        return UpperName(v.AttrName) == "HTTP-EQUIV"sv &&
+               UpperText(v.AttrValue).find("REFRESH") != std::string::npos;
     };
     if (std::none_of(entries.begin(), entries.end(), isRefresh))
         return;
     const auto content = std::find_if(entries.begin(), entries.end(), [](const val_t& v) {
-        return UpperName(v.AttrName) == "CONTENT";
+        return UpperName(v.AttrName) == "CONTENT"sv;
     });
     if (content == entries.end())
         return;
@@ -173,7 +174,7 @@ void PageRewriter::RefreshRule(tag_t& tag) {
     std::size_t pos = std::min(semicolon, value.size());
     while (pos + 3 < value.size()) {
         const std::string_view three = value.substr(pos, 3);
-        if (ToUpperText(std::string(three)) == "URL")
+        if (UpperText(three) == "URL"sv)
             break;
         ++pos;
     }

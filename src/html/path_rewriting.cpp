@@ -1,6 +1,5 @@
 #include "path_rewriting.h"
 
-#include "model/text_case.h"
 #include "shell/message_format.h"
 #include "shell/messages.h"
 
@@ -131,14 +130,6 @@ std::string PercentDecode(std::string_view link) {
 
 } // namespace
 
-std::string_view TrimSpaces(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
 bool IsAbsoluteUrl(std::string_view upperText) {
     std::string_view s = TrimSpaces(upperText);
     while (!s.empty() && !IsLetter(s.front()))
@@ -186,7 +177,7 @@ std::string ToUrlPath(std::string_view path) {
 
 std::string RewriteLink(const std::string& value, const TSoubor& item,
                         const RewriteReport& report) {
-    const std::string upperText = ToUpperText(std::string(TrimSpaces(value)));
+    const std::string upperText = UpperText(TrimSpaces(value));
     std::string_view upper = upperText;
     DropLeading(upper, '\'');
     DropTrailing(upper, '\'');
@@ -210,13 +201,14 @@ std::string RewriteLink(const std::string& value, const TSoubor& item,
     DropTrailing(d, '\'');
 
     const std::string_view base = FolderOf(item.PakName);
-    if (d.find_first_of("\\:") == std::string_view::npos)
-        return ToUrlPath(std::string(base) + std::string(d));
     std::size_t steps = 0;
-    while ((d.starts_with("..\\") || d.starts_with("../")) && d.size() - 3 > 2) {
-        d.remove_prefix(3);
-        ++steps;
+    if (d.find_first_of("\\:") != std::string_view::npos) {
+        while ((d.starts_with("..\\") || d.starts_with("../")) && d.size() - 3 > 2) {
+            d.remove_prefix(3);
+            ++steps;
+        }
     }
-    const std::string folder = steps == 0 ? std::string(base) : ClimbFolders(base, steps);
-    return ToUrlPath(folder + std::string(d));
+    std::string path = steps == 0 ? std::string(base) : ClimbFolders(base, steps);
+    path += d;
+    return ToUrlPath(path);
 }

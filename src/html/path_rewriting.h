@@ -3,6 +3,8 @@
 // and inline data alone.
 #pragma once
 
+#include "html_text.h"
+
 #include "model/project_model.h"
 
 #include <functional>
@@ -12,9 +14,6 @@
 // Where the rewriter's lines go: the build log during a build. An empty
 // target (outside a build) reports nothing.
 using RewriteReport = std::function<void(const std::string&)>;
-
-// Removes leading and trailing spaces and control characters.
-std::string_view TrimSpaces(std::string_view text);
 
 // `upperText` is an upper-cased link; true when, after any leading
 // non-letters, it starts with one of the absolute schemes (HTTP:, FTP:...).

@@ -1,0 +1,12 @@
+// Small text helpers shared by the scanner and the rewriters.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Upper case by the system's rules (ToUpperText), with a fast path for the
+// plain ASCII names and links that make up nearly every page.
+std::string UpperText(std::string_view text);
+
+// Removes leading and trailing spaces and control characters.
+std::string_view TrimSpaces(std::string_view text);
