@@ -4,6 +4,7 @@
 #include "link_sounds.h"
 #include "link_target.h"
 #include "page_browser.h"
+#include "page_markup.h"
 #include "page_style.h"
 #include "picture_window.h"
 #include "skin_frame.h"
@@ -356,7 +357,8 @@ bool ViewerWindow::ShowPlace(const HistoryPlace& place) {
     if (IsText(place.entry))
         browser_->setPlainText(QString::fromUtf8(bytes));
     else
-        browser_->setHtml(PageText(bytes));
+        browser_->setHtml(
+            PageText(QByteArray::fromStdString(WithStyleSheetTypes(bytes.toStdString()))));
     ColourVisitedLinks();
     if (!place.fragment.empty())
         browser_->scrollToAnchor(Q(place.fragment));

@@ -2,6 +2,7 @@
 #include "extract_path.h"
 #include "link_target.h"
 #include "navigation_history.h"
+#include "page_markup.h"
 #include "viewer_texts.h"
 
 #include <gtest/gtest.h>
@@ -114,4 +115,26 @@ TEST(ViewerTexts, QuitQuestionCarriesTheExitWordInBothLanguages) {
     EXPECT_EQ(QuitQuestion("Vellumo", 0), "Opravdu ukončit Vellumo");
     EXPECT_EQ(ViewerString(ViewerText::Back, 1), "Back");
     EXPECT_EQ(ViewerString(ViewerText::Back, 0), "Zpět");
+}
+
+TEST(ViewerMarkup, StyleSheetLinksGetTheirType) {
+    struct Case {
+        const char* page;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"<LINK rel=\"stylesheet\" href=\"a.css\">",
+         "<LINK type=\"text/css\" rel=\"stylesheet\" href=\"a.css\">"},
+        {"<link rel=stylesheet href=a.css><link\nrel='StyleSheet'>",
+         "<link type=\"text/css\" rel=stylesheet href=a.css><link "
+         "type=\"text/css\"\nrel='StyleSheet'>"},
+        {"<link rel=\"stylesheet\" type=\"text/css\" href=\"a.css\">",
+         "<link rel=\"stylesheet\" type=\"text/css\" href=\"a.css\">"},
+        {"<link rel=\"icon\" href=\"a.ico\"><linked rel=stylesheet>",
+         "<link rel=\"icon\" href=\"a.ico\"><linked rel=stylesheet>"},
+        {"text <link rel=stylesheet", "text <link type=\"text/css\" rel=stylesheet"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WithStyleSheetTypes(c.page), c.expected) << c.page;
 }

@@ -1,0 +1,335 @@
+// The viewer's window over a small publication: first page, links into a
+// folder and back, pictures, style sheets, the options block, the skin
+// picture's buttons and the questions it asks.
+#include "page_browser.h"
+#include "picture_window.h"
+#include "publication.h"
+#include "skin_frame.h"
+#include "skin_ini.h"
+#include "test_publication.h"
+#include "viewer_window.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QImage>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <filesystem>
+#include <optional>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Png(int w, int h, QColor colour) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+// The generated skin INI of a project with the given window settings.
+std::string SkinIni(bool standardSkin, const std::string& pictureName) {
+    TVLProject project;
+    ResetProject(project);
+    project.StdSkinType = standardSkin;
+    project.Window.Caption = "Field notes";
+    project.Window.StartWidth = "640";
+    project.Window.StartHeight = "480";
+    project.Window.GenSkinBmpName = pictureName;
+    GenerateSkinIni(project);
+    return project.Window.GenIniText;
+}
+
+const char kSkinName[] = "VELLUMO\\SKIN_INI\\USER_SKIN_1.INI";
+const char kSkinPicture[] = "VELLUMO\\SKIN_INI\\USER_SKIN_1.BMP";
+
+testpub::Spec BookSpec(bool standardSkin) {
+    testpub::Spec spec = testpub::DefaultSpec();
+    spec.options.ViewerLanguage = 1;
+    spec.options.LinkColor = 0x0000FF;        // red
+    spec.options.VisitedLinkColor = 0x800080; // purple
+    spec.options.BackColor = 0xE0FFFF;
+    spec.options.AllowSelect = 1;
+    spec.options.AllowCopy = 0;
+    spec.options.AlwaysVScroll = 1;
+    spec.options.ConfirmExternal = 1;
+    spec.options.SoundEnabled = 0;
+    spec.strings[pkg::kFirstShownPakPath] = "index.htm";
+    spec.strings[pkg::kExitAsk] = "Field notes";
+    spec.strings[pkg::kScrollInfo] = "Drag the picture with the mouse.";
+    for (std::size_t band = pkg::kSkinIniUpTo800; band <= pkg::kSkinIniAbove1152; ++band)
+        spec.strings[band] = kSkinName;
+    spec.files = {
+        {"INDEX.HTM",
+         "<html><head><title>Contents</title>"
+         "<link rel=\"stylesheet\" href=\"STYLE/MAIN.CSS\"></head><body>"
+         "<h1>Field notes</h1><p>Welcome to the book.</p>"
+         "<p><a href=\"BOOK/CHAPTER 1/SEEDS.HTM\" title=\"First chapter\">Seeds</a></p>"
+         "<p><img src=\"IMG/LOGO.PNG\"></p>"
+         "<p><a href=\"IMG/BIG.PNG\">Big picture</a> <a href=\"http://example.org/\">Web</a> "
+         "<a href=\"javascript:alert(1)\">Script</a> <a href=\"GONE.HTM\">Gone</a></p>"
+         "</body></html>"},
+        {"BOOK\\CHAPTER 1\\SEEDS.HTM", "<html><body><p>Seeds sleep in winter.</p>"
+                                       "<a href=\"../../INDEX.HTM\">Contents</a></body></html>"},
+        {"STYLE\\MAIN.CSS", "h1 { color: #00ff00; }"},
+        {"IMG\\LOGO.PNG", Png(40, 30, Qt::blue)},
+        {"IMG\\BIG.PNG", Png(1500, 1200, Qt::darkGreen)},
+        {kSkinName, SkinIni(standardSkin, kSkinPicture)},
+    };
+    if (standardSkin) {
+        const auto bmp = testpub::ReadFile(TB_SOURCE_DIR "/resources/pictures/stdskin.bmp");
+        spec.files.push_back({kSkinPicture, std::string(bmp.begin(), bmp.end())});
+    }
+    return spec;
+}
+
+// The prompts, recorded; questions get the prepared answer.
+struct Recorder {
+    bool answer = false;
+    QStringList questions;
+    QStringList messages;
+    QList<QUrl> opened;
+
+    ViewerPrompts Prompts() {
+        ViewerPrompts p;
+        p.confirm = [this](const QString&, const QString& text) {
+            questions << text;
+            return answer;
+        };
+        p.inform = [this](const QString&, const QString& text) { messages << text; };
+        p.openExternal = [this](const QUrl& url) {
+            opened << url;
+            return true;
+        };
+        return p;
+    }
+};
+
+// The middle of the link with `href` in the browser's viewport.
+std::optional<QPoint> LinkPoint(PageBrowser* browser, const QString& href) {
+    QTextDocument* doc = browser->document();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorHref() == href) {
+                QTextCursor cursor(doc);
+                cursor.setPosition(it.fragment().position() + it.fragment().length() / 2);
+                return browser->cursorRect(cursor).center();
+            }
+    return std::nullopt;
+}
+
+QColor LinkColour(PageBrowser* browser, const QString& href) {
+    QTextDocument* doc = browser->document();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorHref() == href)
+                return it.fragment().charFormat().foreground().color();
+    return {};
+}
+
+} // namespace
+
+class ViewerWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    fs::path dir_;
+    std::optional<Publication> plain_;
+    std::optional<Publication> skinned_;
+
+    std::unique_ptr<ViewerWindow> Open(const Publication& publication, Recorder& recorder) {
+        auto viewer = std::make_unique<ViewerWindow>(publication);
+        viewer->SetPrompts(recorder.Prompts());
+        if (!viewer->ShowFirstPage())
+            return nullptr;
+        viewer->Present();
+        return viewer;
+    }
+
+private slots:
+    void initTestCase() {
+        dir_ = testpub::TempDir("ui");
+        testpub::Write(dir_ / "plain.bin", testpub::Bytes(BookSpec(false)));
+        testpub::Write(dir_ / "skinned.bin", testpub::Bytes(BookSpec(true)));
+        plain_.emplace(Publication::Open((dir_ / "plain.bin").string()));
+        skinned_.emplace(Publication::Open((dir_ / "skinned.bin").string()));
+    }
+
+    void cleanupTestCase() { fs::remove_all(dir_); }
+
+    void showsFirstPageFollowsALinkIntoAFolderAndBack() {
+        Recorder recorder;
+        auto viewer = Open(*plain_, recorder);
+        QVERIFY(viewer);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
+        PageBrowser* browser = viewer->Browser();
+        QVERIFY(browser->toPlainText().contains("Welcome to the book."));
+        QCOMPARE(viewer->CurrentEntry(), std::string("INDEX.HTM"));
+        QCOMPARE(viewer->size(), QSize(640, 480));
+        QCOMPARE(viewer->windowTitle(), QString("Field notes"));
+
+        const auto link = LinkPoint(browser, "BOOK/CHAPTER 1/SEEDS.HTM");
+        QVERIFY(link);
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, *link);
+        QCOMPARE(viewer->CurrentEntry(), std::string("BOOK\\CHAPTER 1\\SEEDS.HTM"));
+        QVERIFY(browser->toPlainText().contains("Seeds sleep in winter."));
+
+        // A link the rewriter left relative resolves from the page's folder.
+        viewer->Follow("../../INDEX.HTM");
+        QCOMPARE(viewer->CurrentEntry(), std::string("INDEX.HTM"));
+        // The chapter has been visited: its link now has the visited colour.
+        QCOMPARE(LinkColour(browser, "BOOK/CHAPTER 1/SEEDS.HTM"), QColor(0x80, 0, 0x80));
+        QCOMPARE(LinkColour(browser, "GONE.HTM"), QColor(0xFF, 0, 0));
+
+        QTest::keyClick(browser, Qt::Key_Backspace);
+        QCOMPARE(viewer->CurrentEntry(), std::string("BOOK\\CHAPTER 1\\SEEDS.HTM"));
+        QTest::keyClick(browser, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(viewer->CurrentEntry(), std::string("INDEX.HTM"));
+        QTest::keyClick(browser, Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(viewer->CurrentEntry(), std::string("BOOK\\CHAPTER 1\\SEEDS.HTM"));
+        // The right mouse button goes back as well.
+        QTest::mouseClick(browser->viewport(), Qt::RightButton, {}, QPoint(20, 20));
+        QCOMPARE(viewer->CurrentEntry(), std::string("INDEX.HTM"));
+        QVERIFY(recorder.messages.isEmpty());
+    }
+
+    void loadsPicturesAndStyleSheetsFromThePackage() {
+        Recorder recorder;
+        auto viewer = Open(*plain_, recorder);
+        QVERIFY(viewer);
+        QTextDocument* doc = viewer->Browser()->document();
+        const QVariant logo = doc->resource(QTextDocument::ImageResource, QUrl("IMG/LOGO.PNG"));
+        QVERIFY(logo.isValid());
+        // Once laid out, the document keeps the decoded picture.
+        QCOMPARE(logo.value<QPixmap>().size(), QSize(40, 30));
+        // The style sheet coloured the heading.
+        const QTextBlock heading = doc->findBlock(doc->find("Field notes").position());
+        QCOMPARE(heading.begin().fragment().charFormat().foreground().color(), QColor(0, 255, 0));
+        QCOMPARE(viewer->Browser()->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xE0));
+        QCOMPARE(viewer->Browser()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+
+    void opensALinkedPictureInItsOwnWindowAfterTheScrollInfo() {
+        Recorder recorder;
+        auto viewer = Open(*plain_, recorder);
+        QVERIFY(viewer);
+        viewer->Follow("IMG/BIG.PNG");
+        QCOMPARE(recorder.messages, QStringList{"Drag the picture with the mouse."});
+        QVERIFY(viewer->Picture());
+        QCOMPARE(viewer->Picture()->PictureSize(), QSize(1500, 1200));
+        QCOMPARE(viewer->CurrentEntry(), std::string("INDEX.HTM"));
+        QPointer<PictureWindow> picture = viewer->Picture();
+        QTest::keyClick(picture, Qt::Key_Escape);
+        QTRY_VERIFY(!picture);
+    }
+
+    void asksBeforeExternalLinksAndNeverRunsScripts() {
+        Recorder recorder;
+        auto viewer = Open(*plain_, recorder);
+        QVERIFY(viewer);
+        viewer->Follow("http://example.org/");
+        QCOMPARE(recorder.questions.size(), 1);
+        QVERIFY(recorder.opened.isEmpty());
+        recorder.answer = true;
+        viewer->Follow("http://example.org/");
+        QCOMPARE(recorder.opened, QList<QUrl>{QUrl("http://example.org/")});
+        viewer->Follow("javascript:alert(1)");
+        viewer->Follow("file:///etc/passwd");
+        QCOMPARE(recorder.opened.size(), 1);
+        QCOMPARE(recorder.messages.size(), 1); // the refused file link
+        viewer->Follow("GONE.HTM");
+        QCOMPARE(recorder.messages.size(), 2);
+        QVERIFY(recorder.messages.last().contains("GONE.HTM"));
+        QCOMPARE(viewer->CurrentEntry(), std::string("INDEX.HTM"));
+    }
+
+    void copyingIsRefusedWhenNotAllowed() {
+        Recorder recorder;
+        auto viewer = Open(*plain_, recorder);
+        QVERIFY(viewer);
+        QApplication::clipboard()->setText("before");
+        viewer->Browser()->selectAll();
+        QVERIFY(viewer->Browser()->textCursor().hasSelection());
+        viewer->Browser()->copy();
+        QVERIFY(!QApplication::clipboard()->text().contains("Welcome"));
+    }
+
+    void closingAsksTheQuitQuestion() {
+        Recorder recorder;
+        auto viewer = Open(*plain_, recorder);
+        QVERIFY(viewer);
+        QVERIFY(!viewer->close());
+        QCOMPARE(recorder.questions, QStringList{"Really terminate Field notes"});
+        QVERIFY(viewer->isVisible());
+        recorder.answer = true;
+        viewer->AskQuit();
+        QVERIFY(!viewer->isVisible());
+    }
+
+    void drawsTheStandardSkinWithWorkingButtons() {
+        Recorder recorder;
+        auto viewer = Open(*skinned_, recorder);
+        QVERIFY(viewer);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
+        QVERIFY(viewer->DrawsSkinPicture());
+        QVERIFY(viewer->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(viewer->Buttons().size(), 4);
+        QCOMPARE(viewer->Browser()->geometry(), QRect(11, 20, 640 - 11 - 8, 480 - 20 - 38));
+
+        viewer->Follow("BOOK/CHAPTER 1/SEEDS.HTM");
+        SkinButton* back = viewer->Buttons()[1];
+        QCOMPARE(back->geometry(), QRect(10, 480 - 25, 11, 11));
+        QTest::mouseClick(back, Qt::LeftButton);
+        QCOMPARE(viewer->CurrentEntry(), std::string("INDEX.HTM"));
+        QTest::mouseClick(viewer->Buttons()[2], Qt::LeftButton);
+        QCOMPARE(viewer->CurrentEntry(), std::string("BOOK\\CHAPTER 1\\SEEDS.HTM"));
+
+        QTest::mouseClick(viewer->Buttons()[3], Qt::LeftButton);
+        QTRY_VERIFY(viewer->Menu()->isVisible());
+        QStringList items;
+        for (QAction* action : viewer->Menu()->actions())
+            if (!action->isSeparator())
+                items << action->text();
+        QCOMPARE(items, (QStringList{"Back", "Forward", "First page", "About", "Quit"}));
+        viewer->Menu()->actions()[2]->trigger();
+        QCOMPARE(viewer->CurrentEntry(), std::string("INDEX.HTM"));
+        viewer->Menu()->hide();
+
+        // The frame is drawn from the skin picture: its top left corner
+        // carries the picture's pixels, and the screenshot is kept.
+        const QImage shot = viewer->grab().toImage();
+        const QImage skin(QString(TB_SOURCE_DIR "/resources/pictures/stdskin.bmp"));
+        QCOMPARE(shot.pixelColor(2, 2), skin.pixelColor(2, 2));
+        QVERIFY(shot.save(TB_BUILD_DIR "/vellumo_window.png"));
+
+        QTest::mouseClick(viewer->Buttons()[0], Qt::LeftButton);
+        QCOMPARE(recorder.questions, QStringList{"Really terminate Field notes"});
+        QVERIFY(viewer->isVisible());
+    }
+
+    void missingFirstPageIsReported() {
+        testpub::Spec spec = BookSpec(false);
+        spec.strings[pkg::kFirstShownPakPath] = "book\\gone.htm";
+        testpub::Write(dir_ / "nofirst.bin", testpub::Bytes(spec));
+        const Publication publication = Publication::Open((dir_ / "nofirst.bin").string());
+        Recorder recorder;
+        ViewerWindow viewer(publication);
+        viewer.SetPrompts(recorder.Prompts());
+        QVERIFY(!viewer.ShowFirstPage());
+        QCOMPARE(recorder.messages.size(), 1);
+        QVERIFY(recorder.messages[0].contains("book\\gone.htm"));
+    }
+};
+
+QTEST_MAIN(ViewerWindowTest)
+#include "viewer_window_test.moc"
