@@ -2,6 +2,7 @@
 
 #include "link_target.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -15,9 +16,8 @@ bool StartsWithPackageHeader(const ByteSource& source) {
            pkg::kSignature;
 }
 
-PackageReader ReadPackage(const std::string& path) {
+PackageReader ReadPackage(std::unique_ptr<ByteSource> source, const std::string& path) {
     try {
-        auto source = std::make_unique<FileSource>(path);
         if (StartsWithPackageHeader(*source))
             return PackageReader(std::move(source), 0);
         return PackageReader::AfterElfImage(std::move(source));
@@ -37,18 +37,23 @@ Publication::Publication(std::string path, PackageReader reader)
         index_.emplace(items[i].Name, i);
 }
 
+Publication Publication::FromSource(std::unique_ptr<ByteSource> source, const std::string& name) {
+    return Publication(name, ReadPackage(std::move(source), name));
+}
+
 Publication Publication::Open(const std::string& path) {
-    return Publication(path, ReadPackage(path));
+    return FromSource(std::make_unique<FileSource>(path), path);
 }
 
 std::optional<Publication> Publication::OpenSelf() {
     const std::string self = "/proc/self/exe";
-    {
-        const FileSource source(self);
-        if (ElfImageSize(source) >= source.Size())
-            return std::nullopt;
-    }
-    return Open(self);
+    auto source = std::make_unique<FileSource>(self);
+    if (ElfImageSize(*source) >= source->Size())
+        return std::nullopt;
+    // Messages name the publication as the reader knows it.
+    std::error_code ec;
+    const std::filesystem::path shown = std::filesystem::read_symlink(self, ec);
+    return FromSource(std::move(source), ec ? self : shown.string());
 }
 
 std::optional<std::size_t> Publication::Find(const std::string& packageName) const {
