@@ -128,7 +128,11 @@ PackedFile PackItem(const TSoubor& item, const PackContext& context) {
         result.notices = std::move(notices.notices);
     }
     result.size = content.size();
-    result.stream = CompressBuffer(content.data(), content.size());
+    // Items are packed on the build's worker threads; each keeps its
+    // compressor's work arrays for the next item and frees them when the
+    // build's workers end.
+    thread_local BzWorkspace workspace;
+    result.stream = CompressBuffer(content.data(), content.size(), &workspace);
     if (result.stream.empty())
         result.state = PackedFile::State::BadOutput;
     return result;

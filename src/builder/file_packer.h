@@ -67,7 +67,8 @@ struct PackedFile {
     std::vector<DeferredNotice> notices;
 };
 
-// Packs one item. Throws (std::runtime_error with the file and the reason)
+// Packs one item. Meant for the build's worker threads: each keeps the
+// compressor's work arrays while it lives. Throws (std::runtime_error with the file and the reason)
 // when a file exists but cannot be opened or read, and EBZCompressionError
 // when compression fails.
 PackedFile PackItem(const TSoubor& item, const PackContext& context);

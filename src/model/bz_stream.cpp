@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -99,8 +100,49 @@ void ToggleScrambleWord(std::uint8_t* data, std::size_t size) {
         data[i] ^= static_cast<std::uint8_t>(ScrambleWord >> (8 * i));
 }
 
-Bytes CompressBuffer(const std::uint8_t* data, std::size_t size) {
+BzWorkspace::~BzWorkspace() {
+    for (const Block& block : blocks_)
+        std::free(block.data);
+}
+
+void* BzWorkspace::Allocate(std::size_t size) {
+    for (Block& block : blocks_)
+        if (!block.inUse && block.size == size) {
+            block.inUse = true;
+            return block.data;
+        }
+    void* data = std::malloc(size == 0 ? 1 : size);
+    if (data != nullptr)
+        blocks_.push_back({data, size, true});
+    return data;
+}
+
+void BzWorkspace::Release(void* data) {
+    for (Block& block : blocks_)
+        if (block.data == data)
+            block.inUse = false;
+}
+
+namespace {
+
+void* WorkspaceAlloc(void* opaque, int items, int size) {
+    return static_cast<BzWorkspace*>(opaque)->Allocate(static_cast<std::size_t>(items) *
+                                                       static_cast<std::size_t>(size));
+}
+
+void WorkspaceFree(void* opaque, void* data) {
+    static_cast<BzWorkspace*>(opaque)->Release(data);
+}
+
+} // namespace
+
+Bytes CompressBuffer(const std::uint8_t* data, std::size_t size, BzWorkspace* workspace) {
     bz_stream strm{};
+    if (workspace != nullptr) {
+        strm.bzalloc = WorkspaceAlloc;
+        strm.bzfree = WorkspaceFree;
+        strm.opaque = workspace;
+    }
     int rc = BZ2_bzCompressInit(&strm, kBzBlockSize100k, 0, 0);
     if (rc != BZ_OK)
         throw EBZCompressionError(rc);

@@ -50,8 +50,35 @@ private:
 // there are more than 3 bytes; applying it twice gives the bytes back.
 void ToggleScrambleWord(std::uint8_t* data, std::size_t size);
 
+// The compressor's work arrays (about 7.5 MB at block size 9), kept from
+// one stream to the next. Getting them fresh for every stream costs up to
+// a fifth of the time on small files; a thread that compresses many
+// buffers keeps one workspace and passes it to every call. One call at a
+// time may use a workspace.
+class BzWorkspace {
+public:
+    BzWorkspace() = default;
+    ~BzWorkspace();
+    BzWorkspace(const BzWorkspace&) = delete;
+    BzWorkspace& operator=(const BzWorkspace&) = delete;
+
+    // The library's allocation calls: a kept block of exactly that size
+    // when one is free, otherwise a new one (null when memory runs out).
+    void* Allocate(std::size_t size);
+    void Release(void* block);
+
+private:
+    struct Block {
+        void* data;
+        std::size_t size;
+        bool inUse;
+    };
+    std::vector<Block> blocks_;
+};
+
 // One complete, scrambled stream (block size 9, default work factor).
-Bytes CompressBuffer(const std::uint8_t* data, std::size_t size);
+// With a workspace the bytes are the same; only the work arrays are reused.
+Bytes CompressBuffer(const std::uint8_t* data, std::size_t size, BzWorkspace* workspace = nullptr);
 
 // Unscrambles the first word of `data` in place, then decompresses one
 // stream that must end exactly at data + size. Never produces or allocates

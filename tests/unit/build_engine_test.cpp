@@ -538,6 +538,17 @@ TEST_F(BuildEngineTest, LogFollowsTheInterfaceLanguage) {
     EXPECT_FALSE(observer_.Logged("Writing header..."));
 }
 
+TEST(CompressWorkspaceTest, ReusedWorkArraysGiveTheSameStreams) {
+    BzWorkspace workspace;
+    for (std::size_t size : {0u, 1u, 300u, 70000u, 1200000u, 5u}) {
+        const std::string text = Incompressible(size / 2, static_cast<unsigned>(size)) +
+                                 std::string(size - size / 2, 'a');
+        const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
+        EXPECT_EQ(CompressBuffer(data, text.size(), &workspace), CompressBuffer(data, text.size()))
+            << size;
+    }
+}
+
 TEST(BuildFiguresTest, FormatsFreeMemoryAndTheSavingAgainstAtLeastOneByte) {
     const FigureTexts texts = FormatFigures({2048, 512}, 3 * 1048576LL, 1048576LL);
     EXPECT_EQ(texts.freeMemory, "3072.00 KB [3.00 MB]");
