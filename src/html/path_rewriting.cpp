@@ -11,8 +11,8 @@ namespace {
 constexpr std::array<std::string_view, 8> kAbsoluteSchemes = {
     "FTP:", "HTTP:", "HTTPS:", "GOPHER:", "MAILTO:", "NEWS:", "TELNET:", "WAIS:"};
 
-// Script and viewer-command links are recognised a few bytes into the link
-// too, so that stray characters an editor put in front do not break them.
+// Script and viewer-command links are also recognised a few bytes into the
+// link, up to the last offset given here.
 struct SpecialPrefix {
     std::string_view Text;
     std::size_t LastOffset; // 0-based
