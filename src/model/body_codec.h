@@ -6,27 +6,43 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
+// Appends to `out`; without one it only counts, so that a first pass can
+// size the buffer of the second exactly.
 class BodyWriter {
 public:
-    explicit BodyWriter(Bytes& out) : out_(out) {}
+    explicit BodyWriter(Bytes* out) : out_(out) {}
+    std::size_t Size() const { return size_; }
     void U32(std::uint32_t v) {
         const std::uint8_t b[4] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
                                    static_cast<std::uint8_t>(v >> 16),
                                    static_cast<std::uint8_t>(v >> 24)};
-        out_.insert(out_.end(), b, b + 4);
+        Append(b, 4);
     }
     void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
     // Strings longer than 4 GiB cannot be stored; the caller never holds
     // one (paths and texts are short).
     void String(const std::string& s) {
         U32(static_cast<std::uint32_t>(s.size()));
-        out_.insert(out_.end(), s.begin(), s.end());
+        Append(s.data(), s.size());
     }
 
 private:
-    Bytes& out_;
+    // One copy of the whole run: an element-wise insert costs most of a
+    // save for large projects.
+    void Append(const void* data, std::size_t size) {
+        size_ += size;
+        if (out_ == nullptr || size == 0)
+            return;
+        const std::size_t at = out_->size();
+        out_->resize(at + size);
+        std::memcpy(out_->data() + at, data, size);
+    }
+
+    Bytes* out_;
+    std::size_t size_ = 0;
 };
 
 // Every read checks the bytes left first and fails, reading nothing, when

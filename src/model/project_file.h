@@ -108,5 +108,5 @@ bool ReadProjectImage(TVLProject& project, std::vector<TFileData*>& missing,
 
 // The uncompressed body: the 21 strings, then the root's folder record
 // when the project has a root. Gives nothing for a tree nested deeper
-// than vlp::kMaxFolderDepth.
+// than vlp::kMaxFolderDepth or a body larger than vlp::kMaxBodySize.
 std::optional<Bytes> EncodeProjectBody(const TVLProject& project);

@@ -12,10 +12,6 @@
 
 namespace {
 
-// Where the body starts: room for a typical project, so that most saves
-// never move the buffer. Larger bodies grow it geometrically.
-constexpr std::size_t kInitialBodyRoom = 512 * 1024;
-
 bool WriteFolder(BodyWriter& w, const TDirData& dir, int depth) {
     if (depth > vlp::kMaxFolderDepth)
         return false;
@@ -79,13 +75,30 @@ Bytes FileImage(const TVLProject& project, const Bytes& packed) {
     return image;
 }
 
+// The 21 strings, then the root's folder record when there is a root.
+bool WriteBody(BodyWriter& w, const TVLProject& p) {
+    for (const std::string* s : {&p.ProjName, &p.FirstShownDiskPath, &p.FirstShownPakPath,
+                                 &p.UserDllDiskPath, &p.UserDllPakPath})
+        w.String(*s);
+    for (int band = 0; band < kSkinBands; ++band) {
+        w.String(p.Window.SkinIniDisk[band]);
+        w.String(p.Window.SkinIniPak[band]);
+    }
+    for (const std::string* s : {&p.Window.Caption, &p.Window.StartWidth, &p.Window.StartHeight,
+                                 &p.Texts.ExitAsk, &p.Texts.GroupName, &p.Texts.ScrollInfo,
+                                 &p.Texts.HotspotOverSnd, &p.Texts.HotspotClickSnd})
+        w.String(*s);
+    return !p.Root || WriteFolder(w, *p.Root, 0);
+}
+
 // The compressed body, or nothing when it cannot be made: a tree too deep
-// or a body too large to read back, no memory, or a compressor failure. Writing a file that
-// would not open again (the body size 0 of such a failure) helps nobody.
+// or a body too large to read back, no memory, or a compressor failure.
+// Writing a file that would not open again (the body size 0 of such a
+// failure) helps nobody.
 std::optional<Bytes> PackedBody(const TVLProject& project) {
     try {
         const std::optional<Bytes> body = EncodeProjectBody(project);
-        if (!body || body->empty() || body->size() > vlp::kMaxBodySize)
+        if (!body)
             return std::nullopt;
         Bytes packed = CompressBuffer(body->data(), body->size());
         if (packed.size() > UINT32_MAX)
@@ -100,23 +113,16 @@ std::optional<Bytes> PackedBody(const TVLProject& project) {
 
 } // namespace
 
-std::optional<Bytes> EncodeProjectBody(const TVLProject& p) {
-    Bytes body;
-    body.reserve(kInitialBodyRoom);
-    BodyWriter w(body);
-    for (const std::string* s : {&p.ProjName, &p.FirstShownDiskPath, &p.FirstShownPakPath,
-                                 &p.UserDllDiskPath, &p.UserDllPakPath})
-        w.String(*s);
-    for (int band = 0; band < kSkinBands; ++band) {
-        w.String(p.Window.SkinIniDisk[band]);
-        w.String(p.Window.SkinIniPak[band]);
-    }
-    for (const std::string* s : {&p.Window.Caption, &p.Window.StartWidth, &p.Window.StartHeight,
-                                 &p.Texts.ExitAsk, &p.Texts.GroupName, &p.Texts.ScrollInfo,
-                                 &p.Texts.HotspotOverSnd, &p.Texts.HotspotClickSnd})
-        w.String(*s);
-    if (p.Root && !WriteFolder(w, *p.Root, 0))
+std::optional<Bytes> EncodeProjectBody(const TVLProject& project) {
+    // A counting pass first: the buffer is allocated once at its final
+    // size instead of being copied as it grows.
+    BodyWriter measure(nullptr);
+    if (!WriteBody(measure, project) || measure.Size() > vlp::kMaxBodySize)
         return std::nullopt;
+    Bytes body;
+    body.reserve(measure.Size());
+    BodyWriter w(&body);
+    WriteBody(w, project);
     return body;
 }
 

@@ -371,7 +371,7 @@ Bytes BodyWithTree(const Bytes& tail) {
 
 Bytes Words(std::initializer_list<std::uint32_t> words) {
     Bytes out;
-    BodyWriter w(out);
+    BodyWriter w(&out);
     for (std::uint32_t v : words)
         w.U32(v);
     return out;
@@ -417,7 +417,7 @@ TEST_F(ProjectFileTest, BodiesThatRunPastTheirEndAreRefusedQuietly) {
 TEST_F(ProjectFileTest, TrailingBytesAreIgnoredAndAFlagOfZeroReadsNoTree) {
     const Bytes good = ImageOf(Sample());
     Bytes tree;
-    BodyWriter w(tree);
+    BodyWriter w(&tree);
     w.String("");
     w.U32(0);
     w.U32(1);
