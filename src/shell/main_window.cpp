@@ -328,7 +328,7 @@ void MainWindow::SetCommandBarButtons(bool synchronise, bool removeFile, bool re
 void MainWindow::RunFirstActivation() {
     if (!firstActivation_)
         return;
-    LoadSettings();
+    LoadSettings(GlobalSettingsRecords());
     firstActivation_ = false;
     if (!LanguageStored)
         dialogs_->AskLanguage();
@@ -450,7 +450,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    SaveSettings(controller_->ProjectSeen() ? NewProjectDefaults::FromProject
+    SaveSettings(GlobalSettingsRecords(), project_,
+                 controller_->ProjectSeen() ? NewProjectDefaults::FromProject
                                             : NewProjectDefaults::KeepStored,
                  *notifier_);
     event->accept();

@@ -17,6 +17,7 @@ PlainBuildWindow::PlainBuildWindow(QWidget* owner, Notifier& notifier)
       file_(new QLabel(this)), path_(new QLabel(this)), fileGauge_(new QProgressBar(this)),
       totalGauge_(new QProgressBar(this)), log_(new QPlainTextEdit(this)),
       button_(new QPushButton(QStringLiteral("Storno"), this)) {
+    button_->setMinimumWidth(225);
     setAttribute(Qt::WA_DeleteOnClose);
     // One build at a time: the rest of the program waits until it is closed.
     setWindowModality(Qt::ApplicationModal);

@@ -191,7 +191,7 @@ ProjectController::SaveOutcome ProjectController::SaveWithDialogIfNeeded(bool sa
         notifier_.Beep();
         project_.Modified = 0;
         project_.IsNew = 0;
-        SaveSettings(NewProjectDefaults::FromProject, notifier_);
+        SaveSettings(GlobalSettingsRecords(), project_, NewProjectDefaults::FromProject, notifier_);
         return SaveOutcome::Saved;
     }
     if (!WriteTo(project_.FileName))
@@ -199,7 +199,7 @@ ProjectController::SaveOutcome ProjectController::SaveWithDialogIfNeeded(bool sa
     notifier_.Beep();
     project_.Modified = 0;
     view_.SetCaption(kTitle + " - " + project_.FileName);
-    SaveSettings(NewProjectDefaults::FromProject, notifier_);
+    SaveSettings(GlobalSettingsRecords(), project_, NewProjectDefaults::FromProject, notifier_);
     return SaveOutcome::Saved;
 }
 

@@ -1,0 +1,144 @@
+// Stand-ins for the seams of the main window: every question, dialog and
+// window answers from a script the test sets up, and records what it was
+// asked.
+#pragma once
+
+#include "fallback_shell_dialogs.h"
+#include "model/notifier.h"
+#include "project_dialogs.h"
+#include "project_windows.h"
+#include "shell/messages.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ShownMessage {
+    std::string caption;
+    std::string text;
+    MsgIcon icon = MsgIcon::None;
+    bool question = false;
+};
+
+// Answers questions from `answers` in order; a question nobody scripted
+// is answered Cancel and remembered as unexpected.
+class ScriptedNotifier : public Notifier {
+public:
+    void Show(const std::string& caption, const std::string& text, MsgIcon icon) override {
+        messages.push_back({caption, text, icon, false});
+    }
+    MsgAnswer Ask(const std::string& caption, const std::string& text, MsgIcon icon,
+                  MsgButtons) override {
+        messages.push_back({caption, text, icon, true});
+        if (answers.empty()) {
+            ++unexpectedQuestions;
+            return MsgAnswer::Cancel;
+        }
+        const MsgAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void Beep() override { ++beeps; }
+
+    std::vector<std::string> Questions() const {
+        std::vector<std::string> texts;
+        for (const ShownMessage& m : messages)
+            if (m.question)
+                texts.push_back(m.text);
+        return texts;
+    }
+    std::vector<ShownMessage> Boxes() const {
+        std::vector<ShownMessage> boxes;
+        for (const ShownMessage& m : messages)
+            if (!m.question)
+                boxes.push_back(m);
+        return boxes;
+    }
+
+    std::deque<MsgAnswer> answers;
+    std::vector<ShownMessage> messages;
+    int unexpectedQuestions = 0;
+    int beeps = 0;
+};
+
+// The start-up dialogs answer from the script; the build runs in the
+// program's plain build window.
+class ScriptedShellDialogs : public FallbackShellDialogs {
+public:
+    using FallbackShellDialogs::FallbackShellDialogs;
+
+    void AskLanguage() override {
+        calls.push_back("language");
+        Language = languageAnswer;
+    }
+    StartChoice ShowStartDialog() override {
+        calls.push_back("start");
+        return startAnswer;
+    }
+    void ShowHelpStep(int step) override { steps.push_back(step); }
+    void ResetHelp() override { steps.push_back(0); }
+    bool HelpVisible() const override { return helpVisible; }
+    void SetHelpVisible(bool visible) override { helpVisible = visible; }
+    BuildWindow* CreateBuildWindow() override {
+        calls.push_back("build window");
+        return FallbackShellDialogs::CreateBuildWindow();
+    }
+
+    int languageAnswer = 0;
+    StartChoice startAnswer = StartChoice::NewWithoutWizard;
+    bool helpVisible = false;
+    std::vector<std::string> calls;
+    std::vector<int> steps;
+};
+
+// File dialogs: each answer is taken in order; none left means Cancel.
+class ScriptedProjectDialogs : public ProjectDialogs {
+public:
+    std::optional<std::string> ChooseProjectToOpen(const std::string& folder,
+                                                   const std::string& fileName) override {
+        openAsked.push_back(folder + "|" + fileName);
+        return Next(openAnswers);
+    }
+    std::optional<std::string> ChooseProjectSavePath(const std::string& fileName) override {
+        saveAsked.push_back(fileName);
+        return Next(saveAnswers);
+    }
+    std::optional<std::string> ChoosePublicationPath(const std::string& fileName,
+                                                     const std::string& folder) override {
+        publicationAsked.push_back(folder + "|" + fileName);
+        return Next(publicationAnswers);
+    }
+
+    std::deque<std::optional<std::string>> openAnswers, saveAnswers, publicationAnswers;
+    std::vector<std::string> openAsked, saveAsked, publicationAsked;
+
+private:
+    static std::optional<std::string> Next(std::deque<std::optional<std::string>>& answers) {
+        if (answers.empty())
+            return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+// The project windows as far as the main window's flows need them: the
+// wizard's answer and the calls made.
+class RecordingProjectWindows : public ProjectWindows {
+public:
+    bool RunWizard() override {
+        calls.push_back("wizard");
+        return wizardAnswer;
+    }
+    std::string WizardSourceFolder() const override { return wizardFolder; }
+    void OpenProjectWindows() override { calls.push_back("open windows"); }
+    void CloseProjectWindow() override { calls.push_back("close window"); }
+    void InsertFolderAsRoot(const std::string& name, const std::string& path) override {
+        calls.push_back("insert " + name + " " + path);
+    }
+
+    bool wizardAnswer = false;
+    std::string wizardFolder;
+    std::vector<std::string> calls;
+};
