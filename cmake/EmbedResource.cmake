@@ -60,6 +60,14 @@ function(tb_embed_resources)
     endif()
 
     set(target ${ARG_TARGET})
+    # One table per target: a second call would reuse the generated files
+    # and symbol names of the first.
+    get_target_property(embedded ${target} TB_EMBEDDED_RESOURCES)
+    if(embedded)
+        message(FATAL_ERROR "tb_embed_resources: ${target} already has its resources; "
+                            "give them all in one call")
+    endif()
+    set_target_properties(${target} PROPERTIES TB_EMBEDDED_RESOURCES ON)
     set(dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_resources")
     string(MAKE_C_IDENTIFIER "tb_res_${target}" prefix)
     file(MAKE_DIRECTORY "${dir}")
