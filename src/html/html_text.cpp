@@ -3,13 +3,16 @@
 #include "model/text_case.h"
 
 std::string UpperText(std::string_view text) {
+    // Two plain passes the compiler can vectorise: one to see whether any
+    // byte needs the full Unicode mapping, one to upper-case ASCII.
+    unsigned char high = 0;
+    for (char c : text)
+        high |= static_cast<unsigned char>(c);
+    if (high & 0x80)
+        return ToUpperText(std::string(text));
     std::string upper(text);
-    for (char& c : upper) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return ToUpperText(std::string(text));
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
+    for (char& c : upper)
+        c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
     return upper;
 }
 

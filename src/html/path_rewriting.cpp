@@ -54,10 +54,16 @@ std::size_t FindNoCase(std::string_view text, std::string_view lowerWord) {
     return std::string_view::npos;
 }
 
+// starts_with that looks at the first byte before calling memcmp: most
+// links are tested against many prefixes and differ at once.
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return !text.empty() && text.front() == prefix.front() && text.starts_with(prefix);
+}
+
 bool HasSpecialPrefix(std::string_view upper) {
     for (const SpecialPrefix& p : kSpecialPrefixes)
         for (std::size_t off = 0; off <= p.LastOffset; ++off)
-            if (upper.substr(std::min(off, upper.size())).starts_with(p.Text))
+            if (StartsWith(upper.substr(std::min(off, upper.size())), p.Text))
                 return true;
     return false;
 }
@@ -135,7 +141,7 @@ bool IsAbsoluteUrl(std::string_view upperText) {
     while (!s.empty() && !IsLetter(s.front()))
         s.remove_prefix(1);
     for (std::string_view scheme : kAbsoluteSchemes)
-        if (s.starts_with(scheme))
+        if (StartsWith(s, scheme))
             return true;
     return false;
 }
