@@ -12,6 +12,7 @@
 #include "shell/messages.h"
 #include "shell/program_settings.h"
 #include "skin_ini.h"
+#include "viewer_strings.h"
 #include "work_list.h"
 
 #include <sys/stat.h>
@@ -60,13 +61,13 @@ unsigned WorkerCount(unsigned requested) {
 
 } // namespace
 
-class BuildEngine::Run_ {
+class BuildEngine::BuildRun {
 public:
-    Run_(BuildEngine& engine, const std::string& output)
+    BuildRun(BuildEngine& engine, const std::string& output)
         : e_(engine), project_(engine.project_), log_(engine.observer_), output_(output),
           hunk_(engine.settings_.memory, engine.notifier_, &engine.observer_) {}
 
-    ~Run_() {
+    ~BuildRun() {
         hunk_.Hunk_Free(hunkBase_);
         project_.Window.GenIniText.clear();
     }
@@ -295,21 +296,6 @@ private:
         offset_ += length;
     }
 
-    ViewerStrings MakeViewerStrings() const {
-        ViewerStrings strings;
-        strings[pkg::kFirstShownPakPath] = project_.FirstShownPakPath;
-        strings[pkg::kUserDllPakPath] = project_.UserDllPakPath;
-        for (int band = 0; band < kSkinBands; ++band)
-            strings[pkg::kSkinIniUpTo800 + band] =
-                project_.OwnSkins ? project_.Window.SkinIniPak[band] : project_.Window.GenIniName;
-        strings[pkg::kExitAsk] = project_.Texts.ExitAsk;
-        strings[pkg::kScrollInfo] = project_.Texts.ScrollInfo;
-        strings[pkg::kGroupName] = project_.Texts.GroupName;
-        strings[pkg::kHotspotOverSnd] = project_.Texts.HotspotOverSnd;
-        strings[pkg::kHotspotClickSnd] = project_.Texts.HotspotClickSnd;
-        return strings;
-    }
-
     void AssembleLumpinfo() {
         log_.GaugePosition(kFileGauge, 0);
         log_.GaugeMax(kFileGauge, 8);
@@ -320,7 +306,7 @@ private:
         log_.GaugePosition(kFileGauge, 1);
         log_.LogLine(MsgHeaderSettings);
         parts_.Items = entries_;
-        parts_.Strings = MakeViewerStrings();
+        parts_.Strings = ViewerStringsOf(project_);
         parts_.Options = project_.ViewerOptions;
         parts_.FileData = {hunkBase_, static_cast<std::size_t>(offset_)};
         prepared_ = PreparePackage(parts_);
@@ -411,7 +397,7 @@ BuildEngine::BuildEngine(TVLProject& project, BuildObserver& observer, Notifier&
       services_(std::move(services)) {}
 
 BuildReport BuildEngine::Run(const std::string& outputPath) {
-    Run_ run(*this, outputPath);
+    BuildRun run(*this, outputPath);
     try {
         run.Execute();
     } catch (const BuildEnded& ended) {
@@ -451,18 +437,4 @@ BuildServices DefaultBuildServices() {
                     [&report](const std::string& line) { report.push_back(line); });
     };
     return services;
-}
-
-FigureTexts FormatFigures(const BuildFigures& figures, std::int64_t availPhys,
-                          std::int64_t availPageFile) {
-    const double source = static_cast<double>(figures.sourceTotal);
-    const double packed = static_cast<double>(figures.packedTotal);
-    const double saving = (1.0 - packed / std::max(1.0, source)) * 100.0;
-    FigureTexts texts;
-    texts.freeMemory =
-        FormatMessage("%0.2f KB [%0.2f MB]", availPhys / 1024.0, availPhys / 1048576.0);
-    texts.freeSwap = FormatMessage("%0.2f MB", availPageFile / 1048576.0);
-    texts.sizes =
-        FormatMessage("%0.2f KB / %0.2f KB / %0.2f%%", source / 1024.0, packed / 1024.0, saving);
-    return texts;
 }

@@ -9,6 +9,7 @@
 // are the same for any number of threads.
 #pragma once
 
+#include "build_figures.h"
 #include "bz_stream.h"
 #include "file_packer.h"
 #include "memory_hunk.h"
@@ -70,12 +71,6 @@ struct BuildReport {
     std::uint64_t outputSize = 0;
 };
 
-// The size figures of the progress window.
-struct BuildFigures {
-    std::uint64_t sourceTotal = 0; // bytes read from disk
-    std::uint64_t packedTotal = 0; // bytes of compressed streams kept
-};
-
 class BuildEngine {
 public:
     BuildEngine(TVLProject& project, BuildObserver& observer, Notifier& notifier,
@@ -89,7 +84,7 @@ public:
     BuildFigures Figures() const { return figures_; }
 
 private:
-    class Run_;
+    class BuildRun;
     TVLProject& project_;
     BuildObserver& observer_;
     Notifier& notifier_;
@@ -97,12 +92,3 @@ private:
     BuildServices services_;
     BuildFigures figures_;
 };
-
-// The texts of the progress window's figures.
-struct FigureTexts {
-    std::string freeMemory; // "%0.2f KB [%0.2f MB]"
-    std::string freeSwap;   // "%0.2f MB"
-    std::string sizes;      // "%0.2f KB / %0.2f KB / %0.2f%"
-};
-FigureTexts FormatFigures(const BuildFigures& figures, std::int64_t availPhys,
-                          std::int64_t availPageFile);

@@ -4,6 +4,7 @@
 #include "package_reader.h"
 #include "project_model.h"
 #include "shell/messages.h"
+#include "viewer_strings.h"
 #include "work_list.h"
 
 #include <gtest/gtest.h>
@@ -536,6 +537,26 @@ TEST_F(BuildEngineTest, LogFollowsTheInterfaceLanguage) {
     AssignMessages();
     EXPECT_FALSE(observer_.Logged("Done."));
     EXPECT_FALSE(observer_.Logged("Writing header..."));
+}
+
+TEST(ViewerStringsTest, SkinNamesFollowOwnSkinsAndTextsKeepTheirPackageOrder) {
+    TVLProject project;
+    project.FirstShownPakPath = "book\\index.htm";
+    project.Window.GenIniName = "VELLUMO\\SKIN_INI\\USER_SKIN_7.INI";
+    project.Window.SkinIniPak = {"a.ini", "b.ini", "c.ini", "d.ini"};
+    project.Texts = {"exit", "group", "scroll", "over", "click"};
+    ViewerStrings strings = ViewerStringsOf(project);
+    EXPECT_EQ(strings[pkg::kFirstShownPakPath], "book\\index.htm");
+    EXPECT_EQ(strings[pkg::kUserDllPakPath], "");
+    for (std::size_t band = pkg::kSkinIniUpTo800; band <= pkg::kSkinIniAbove1152; ++band)
+        EXPECT_EQ(strings[band], project.Window.GenIniName);
+    const std::vector<std::string> texts(strings.begin() + pkg::kExitAsk, strings.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"exit", "scroll", "group", "over", "click"}));
+
+    project.OwnSkins = 1;
+    strings = ViewerStringsOf(project);
+    EXPECT_EQ(strings[pkg::kSkinIniUpTo800], "a.ini");
+    EXPECT_EQ(strings[pkg::kSkinIniAbove1152], "d.ini");
 }
 
 TEST(CompressWorkspaceTest, ReusedWorkArraysGiveTheSameStreams) {
