@@ -116,9 +116,12 @@ bool IsLinkTag(const std::string& name) {
 
 ElementList ScanHtml(std::string_view source) {
     ElementList elements;
-    // Every tag but the first follows a text run or a tag; this is close
-    // to the final count on real pages and avoids regrowing the list.
-    elements.reserve(std::count(source.begin(), source.end(), '<') * 2 + 1);
+    // Each tag needs its own "<" and ">", and at most one text run stands
+    // before it: close to the final count on real pages, so the list is not
+    // regrown, and never far above it for a text of only "<" or ">".
+    const auto opens = std::count(source.begin(), source.end(), '<');
+    const auto closes = std::count(source.begin(), source.end(), '>');
+    elements.reserve(static_cast<std::size_t>(std::min(opens, closes)) * 2 + 1);
     const char* const begin = source.data();
     const char* const end = begin + source.size();
     const char* pos = begin; // just after the last ">" consumed
