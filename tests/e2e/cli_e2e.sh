@@ -137,6 +137,22 @@ refuse)
     expect 1 build book.vlp -o src
     expect 1 build book.vlp -o no/such/folder/book.exe
     ;;
+interrupt)
+    # Enough incompressible data to keep a build busy for seconds.
+    for i in $(seq 1 60); do head -c 500000 /dev/urandom >"src/img/noise$i.bin"; done
+    new_project
+    echo "an earlier publication" >book.exe
+    "$cli" build book.vlp -o book.exe --threads 1 --lang en >build.log 2>&1 &
+    pid=$!
+    sleep 1
+    kill -INT "$pid"
+    got=0
+    wait "$pid" || got=$?
+    [[ $got -eq 1 ]] || { cat build.log >&2; fail "an interrupted build exited $got, expected 1"; }
+    grep -q 'Terminated by user!!!' build.log || fail "the log does not say the build was stopped"
+    [[ $(cat book.exe) == "an earlier publication" ]] || fail "the earlier publication was touched"
+    ls -A | grep -q '\.part$' && fail "a temporary file was left behind"
+    ;;
 *)
     fail "unknown case $case_name"
     ;;
