@@ -504,6 +504,7 @@ private slots:
         QCOMPARE(notifier_->Boxes().back().text, MsgFirstViewedMissing);
 
         FillWithSample(CurrentProject);
+        CurrentProject.StdSkinType = 1; // the carried skin picture goes in too
         w.ProjectEdited();
         QCOMPARE(w.Readiness()->State(), Readiness::Ready);
         const std::string output = Path("book.exe");
@@ -522,6 +523,7 @@ private slots:
                 built = candidate;
         QVERIFY(built);
         QVERIFY(built->LogText().contains(QString::fromStdString(MsgDone)));
+        QVERIFY(!built->LogText().contains(QString::fromUtf8("nulovou velikost")));
         Shot(built, "build_window");
         built->CloseWindow();
 
@@ -529,6 +531,27 @@ private slots:
         w.Actions().build->trigger();
         QCOMPARE(files_->publicationAsked.back(), std::string("|Projekt"));
         QCOMPARE(dialogs_->steps.back(), 0);
+    }
+
+    void missingFilesWindowInEnglishKeepsRowsInNameOrder() {
+        Language = 1;
+        MissingFilesWindow window;
+        for (const char* path : {"/b/page.htm", "/a/Z.htm", "/a/b.htm", "/a/B.htm"})
+            window.AddRow(path, "added");
+        window.Relabel();
+        QCOMPARE(window.windowTitle(), QString("Not found files"));
+        QCOMPARE(window.List()->horizontalHeaderItem(1)->text(),
+                 QString("When inserted to project"));
+        QStringList order;
+        for (int row = 0; row < window.List()->rowCount(); ++row)
+            order << window.List()->item(row, 0)->text();
+        QStringList expected = order;
+        std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
+            return QString::localeAwareCompare(a, b) < 0;
+        });
+        QCOMPARE(order, expected);
+        QCOMPARE(order.size(), 4);
+        QVERIFY(order.indexOf("/a/b.htm") != order.indexOf("/a/B.htm"));
     }
 
     void unhandledErrorReachesTheErrorBox() {
