@@ -23,3 +23,18 @@ std::string_view TrimSpaces(std::string_view text) {
         text.remove_suffix(1);
     return text;
 }
+
+bool IsNamed(std::string_view text, std::string_view upperName) {
+    text = TrimSpaces(text);
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return UpperText(text) == upperName;
+    if (text.size() != upperName.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (((c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c) != upperName[i])
+            return false;
+    }
+    return true;
+}

@@ -110,10 +110,9 @@ void PageRewriter::TagRule(tag_t& tag, const std::string& name) {
         ++counts_.Entries;
         if (!tag.Parsed || entry.AttrName.empty())
             continue;
-        const std::string attribute = UpperName(entry.AttrName);
-        if (attribute == "STYLE"sv)
+        if (IsNamed(entry.AttrName, "STYLE"))
             entry.AttrValue = RewriteStyleText(entry.AttrValue, item_, report_);
-        else if (attribute == linkAttribute && !entry.AttrValue.empty())
+        else if (IsNamed(entry.AttrName, linkAttribute) && !entry.AttrValue.empty())
             LinkValue(entry.AttrValue);
     }
 }
@@ -149,13 +148,13 @@ void PageRewriter::RefreshRule(tag_t& tag) {
         return;
     std::vector<val_t>& entries = *tag.Attributes;
     const auto isRefresh = [](const val_t& v) {
-        return UpperName(v.AttrName) == "HTTP-EQUIV"sv &&
+        return IsNamed(v.AttrName, "HTTP-EQUIV") &&
                UpperText(v.AttrValue).find("REFRESH") != std::string::npos;
     };
     if (std::none_of(entries.begin(), entries.end(), isRefresh))
         return;
     const auto content = std::find_if(entries.begin(), entries.end(), [](const val_t& v) {
-        return UpperName(v.AttrName) == "CONTENT"sv;
+        return IsNamed(v.AttrName, "CONTENT");
     });
     if (content == entries.end())
         return;

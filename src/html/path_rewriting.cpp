@@ -78,6 +78,28 @@ void DropTrailing(std::string_view& s, char c) {
         s.remove_suffix(1);
 }
 
+// Only the start of a link decides whether it is rewritten: the special
+// prefixes lie within its first 14 bytes, the absolute schemes within 7
+// bytes of its first letter. Upper-casing just that much keeps long links
+// cheap; a link with other than ASCII bytes there is upper-cased whole,
+// since the system's rules may turn such a letter into an ASCII one.
+struct LinkStart {
+    std::string Upper;
+    bool Whole; // Upper covers the whole link
+};
+
+LinkStart UpperStart(std::string_view link) {
+    std::size_t letter = 0;
+    while (letter < link.size() && !IsLetter(link[letter]) &&
+           static_cast<unsigned char>(link[letter]) < 0x80)
+        ++letter;
+    const std::size_t decisive = std::min(link.size(), std::max<std::size_t>(letter + 8, 16));
+    for (std::size_t i = 0; i < decisive; ++i)
+        if (static_cast<unsigned char>(link[i]) >= 0x80)
+            return {UpperText(link), true};
+    return {UpperText(link.substr(0, decisive)), decisive == link.size()};
+}
+
 // The folder of the page inside the package, ending in "\"; empty for a
 // page in the package root.
 std::string_view FolderOf(const std::string& pakName) {
@@ -183,10 +205,11 @@ std::string ToUrlPath(std::string_view path) {
 
 std::string RewriteLink(const std::string& value, const TSoubor& item,
                         const RewriteReport& report) {
-    const std::string upperText = UpperText(TrimSpaces(value));
-    std::string_view upper = upperText;
+    const LinkStart start = UpperStart(TrimSpaces(value));
+    std::string_view upper = start.Upper;
     DropLeading(upper, '\'');
-    DropTrailing(upper, '\'');
+    if (start.Whole)
+        DropTrailing(upper, '\'');
     // Inline data ("data:image/png;base64,...") is not a path: read as one
     // its "/" and ":" bytes would be rewritten and the picture broken.
     if (HasSpecialPrefix(upper) || IsAbsoluteUrl(upper) || upper.starts_with("DATA:"))

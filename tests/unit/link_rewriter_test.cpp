@@ -98,6 +98,11 @@ std::vector<LinkCase> LinkCases() {
         {"ViewerScriptTooFar", "SUB\\PAGE.HTM", "12345qkscript:!run", "SUB/12345qkscript|!run"},
         {"ExpandCommand", "SUB\\PAGE.HTM", "IDEXPAND_7", kSame},
         {"Anchor", "SUB\\PAGE.HTM", "#top", kSame},
+        {"SchemeAfterLongJunk", "SUB\\PAGE.HTM", std::string(40, '(') + "http://x.org/", kSame},
+        {"LetterUpperCasedBySystemRules", "SUB\\PAGE.HTM",
+         "\xC4\xB1"
+         "dexpand_1",
+         kSame},
         {"InlineData", "SUB\\PAGE.HTM", "data:image/png;base64,iVBORw0K/Gg+o=", kSame},
         {"InlineDataQuoted", "SUB\\PAGE.HTM", "'DATA:text/plain,a/b'", kSame},
         {"SingleQuotesDropped", "SUB\\PAGE.HTM", "'img/a.gif'", "SUB/img/a.gif"},
