@@ -39,6 +39,7 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config # the stored settings stay as they are
+export SOURCE_DATE_EPOCH=1700000000  # same skin names, so builds compare byte for byte
 "$cli" new "$corpus/book" -o "$work/book.vlp" --first index.htm >/dev/null
 "$cli" new "$corpus/tiny" -o "$work/tiny.vlp" --first index.htm >/dev/null
 
