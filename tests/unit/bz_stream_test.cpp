@@ -194,6 +194,19 @@ TEST(BzStream, RejectsBombWithoutAllocatingItsSize) {
     EXPECT_THROW(Decompress(packed, zeros.size() - 1), EBZDecompressionError);
 }
 
+TEST(BzStream, OnlyStreamsLongerThanThreeBytesAreScrambled) {
+    Bytes three = {0x42, 0x5A, 0x68};
+    ToggleScrambleWord(three.data(), three.size());
+    EXPECT_EQ(three, (Bytes{0x42, 0x5A, 0x68}));
+    // A 3-byte input is neither unscrambled nor accepted.
+    EXPECT_THROW(DecompressBuffer(three.data(), three.size(), kNoLimit), EBZDecompressionError);
+    EXPECT_EQ(three, (Bytes{0x42, 0x5A, 0x68}));
+
+    Bytes four = {0x42, 0x5A, 0x68, 0x39};
+    ToggleScrambleWord(four.data(), four.size());
+    EXPECT_EQ(four, (Bytes{0x42 ^ 0xB5, 0x5A ^ 0x93, 0x68 ^ 0x1E, 0x39 ^ 0x6C}));
+}
+
 TEST(BzStream, EmptyInputIsAnError) {
     EXPECT_THROW(DecompressBuffer(nullptr, 0, kNoLimit), EBZDecompressionError);
 }
