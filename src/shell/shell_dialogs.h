@@ -29,6 +29,11 @@ public:
     // Step-by-step help window.
     virtual void ShowHelpStep(int step) = 0;
     virtual void ResetHelp() = 0;
+    // Dialog topics (0 to 8), shown at once; a dialog suspends the workflow
+    // steps while it shows its topics and resumes them when it closes.
+    virtual void ShowHelpTopic(int) {}
+    virtual void SuspendHelp() {}
+    virtual void ResumeHelp() {}
     virtual bool HelpVisible() const = 0;
     virtual void SetHelpVisible(bool visible) = 0;
 

@@ -1,0 +1,25 @@
+// The first-start question for the interface language: two large flag
+// buttons. Choosing one sets Language; closing the window any other way
+// leaves it as it was.
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+class LanguageQuestion : public QDialog {
+public:
+    explicit LanguageQuestion(QWidget* owner = nullptr);
+
+    QPushButton* CzechButton() const { return czech_; }
+    QPushButton* EnglishButton() const { return english_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Choose(int language);
+
+    QPushButton* czech_;
+    QPushButton* english_;
+};
