@@ -1,14 +1,15 @@
 #include "main_window.h"
 
-#include "fallback_shell_dialogs.h"
 #include "file_type_registration.h"
 #include "guarded_application.h"
+#include "maker_info.h"
 #include "message_box_notifier.h"
 #include "packed_bitmap.h"
 #include "project_readiness.h"
 #include "project_ui/missing_files_window.h"
 #include "project_windows.h"
 #include "qt_project_dialogs.h"
+#include "qt_shell_dialogs.h"
 #include "readiness_panel.h"
 #include "shell/messages.h"
 #include "shell/settings_store.h"
@@ -34,13 +35,6 @@
 #include <QUrl>
 
 #include <exception>
-
-namespace {
-
-// The maker's pages, opened by the web command.
-const char* const kMakerWebPage = "https://tomebind3.orvell.example/";
-
-} // namespace
 
 MainWindow::MainWindow(TVLProject& project, const ShellServices& services, QWidget* parent)
     : QMainWindow(parent), project_(project), mdi_(new QMdiArea(this)) {
@@ -80,7 +74,7 @@ void MainWindow::CreateServices(const ShellServices& services) {
     if (services.dialogs) {
         dialogs_ = services.dialogs;
     } else {
-        ownDialogs_ = std::make_unique<FallbackShellDialogs>(this, *notifier_);
+        ownDialogs_ = std::make_unique<QtShellDialogs>(this, *notifier_, project_);
         dialogs_ = ownDialogs_.get();
     }
     if (services.fileDialogs) {

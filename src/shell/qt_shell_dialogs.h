@@ -6,6 +6,8 @@
 
 #include "shell_dialogs.h"
 
+#include "model/project_model.h"
+
 #include <QPointer>
 
 class CreationStepsWindow;
@@ -15,15 +17,14 @@ class Notifier;
 class ProgramSettingsWindow;
 class QWidget;
 class WaitWindow;
-struct TProjDef;
-struct TVLProject;
 
 class QtShellDialogs : public ShellDialogs {
 public:
     // `owner` is the main window (it sets its help toggle when the help
     // window shows or hides); the settings window edits `project`'s
     // admission rules and `defaults`.
-    QtShellDialogs(QWidget* owner, Notifier& notifier, TVLProject& project, TProjDef& defaults);
+    QtShellDialogs(QWidget* owner, Notifier& notifier, TVLProject& project = CurrentProject,
+                   TProjDef& defaults = ProjectDefaults);
     ~QtShellDialogs() override;
 
     void AskLanguage() override;

@@ -2,8 +2,8 @@
 // up, the readiness panel, new, open, save, save as, close, exit and a
 // build of the sample publication.
 #include "guarded_application.h"
+#include "build_progress_window.h"
 #include "main_window.h"
-#include "plain_build_window.h"
 #include "project_ui/missing_files_window.h"
 #include "readiness_panel.h"
 #include "shell_fakes.h"
@@ -516,9 +516,9 @@ private slots:
         QVERIFY(fs::file_size(output) > 1000);
         QCOMPARE(ProgramSettings.LastOutputFileName, output);
         QCOMPARE(notifier_->unexpectedQuestions, 0);
-        PlainBuildWindow* built = nullptr;
+        BuildProgressWindow* built = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* candidate = dynamic_cast<PlainBuildWindow*>(top);
+            if (auto* candidate = dynamic_cast<BuildProgressWindow*>(top);
                 candidate && candidate->isVisible())
                 built = candidate;
         QVERIFY(built);

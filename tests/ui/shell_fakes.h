@@ -3,10 +3,10 @@
 // asked.
 #pragma once
 
-#include "fallback_shell_dialogs.h"
 #include "model/notifier.h"
 #include "project_dialogs.h"
 #include "project_windows.h"
+#include "qt_shell_dialogs.h"
 #include "shell/messages.h"
 
 #include <deque>
@@ -63,10 +63,10 @@ public:
 };
 
 // The start-up dialogs answer from the script; the build runs in the
-// program's plain build window.
-class ScriptedShellDialogs : public FallbackShellDialogs {
+// program's build progress window.
+class ScriptedShellDialogs : public QtShellDialogs {
 public:
-    using FallbackShellDialogs::FallbackShellDialogs;
+    using QtShellDialogs::QtShellDialogs;
 
     void AskLanguage() override {
         calls.push_back("language");
@@ -82,7 +82,7 @@ public:
     void SetHelpVisible(bool visible) override { helpVisible = visible; }
     BuildWindow* CreateBuildWindow() override {
         calls.push_back("build window");
-        return FallbackShellDialogs::CreateBuildWindow();
+        return QtShellDialogs::CreateBuildWindow();
     }
 
     int languageAnswer = 0;
