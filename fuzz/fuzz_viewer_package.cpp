@@ -1,0 +1,49 @@
+// Arbitrary bytes as the publication the viewer opens: the package is
+// found and read the way the viewer does, then listed, its skin INI texts
+// parsed and its names checked for extraction and link lookup. Anything
+// but EPackageError or a decompression error escaping is a fault.
+#include "bz_stream.h"
+#include "extract_path.h"
+#include "link_target.h"
+#include "publication.h"
+#include "skin_layout.h"
+#include "viewer_cli.h"
+
+#include <memory>
+#include <sstream>
+
+namespace {
+// A small input may claim gigabytes; the fuzzer reads at most this much.
+constexpr std::size_t kReadLimit = 1 << 20;
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::span<const std::uint8_t> bytes(data, size);
+    try {
+        const Publication p =
+            Publication::FromSource(std::make_unique<MemorySource>(bytes), "input");
+        std::ostringstream listing;
+        ListPublication(p, listing);
+        for (const TPakItem& item : p.Items()) {
+            SafeRelativePath(item.Name);
+            CandidateNames(item.Name, p.FirstPageName());
+        }
+        for (std::size_t band = pkg::kSkinIniUpTo800; band <= pkg::kSkinIniAbove1152; ++band) {
+            const auto index =
+                p.Find(PackageNameOf(p.String(static_cast<pkg::ViewerString>(band))));
+            if (!index)
+                continue;
+            try {
+                const std::vector<std::uint8_t> ini = p.Read(*index, kReadLimit);
+                const skin::Layout layout = skin::ReadLayout(std::string(ini.begin(), ini.end()));
+                skin::FrameParts(layout, 640, 480);
+                for (const skin::Button& button : layout.buttons)
+                    skin::Place(button.at, 640, 480);
+            } catch (const EPackageError&) {
+            } catch (const EBZDecompressionError&) {
+            }
+        }
+    } catch (const EPackageError&) {
+    }
+    return 0;
+}
