@@ -27,6 +27,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -40,6 +41,8 @@ MainWindow::MainWindow(TVLProject& project, const ShellServices& services, QWidg
     : QMainWindow(parent), project_(project), mdi_(new QMdiArea(this)) {
     setWindowTitle(QStringLiteral("Tomebind3"));
     resize(1024, 720);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) // centred when restored
+        move(screen->availableGeometry().center() - rect().center());
     CreateServices(services);
     controller_ = std::make_unique<ProjectController>(project_, *notifier_, *this, *dialogs_,
                                                       *fileDialogs_, *windows_);
@@ -89,6 +92,16 @@ void MainWindow::CreateServices(const ShellServices& services) {
         ownWindows_ = std::make_unique<ProjectWindows>();
         windows_ = ownWindows_.get();
     }
+}
+
+void MainWindow::AttachDialogs(ShellDialogs& dialogs) {
+    dialogs_ = &dialogs;
+    controller_->AttachDialogs(dialogs);
+}
+
+void MainWindow::AttachProjectWindows(ProjectWindows& windows) {
+    windows_ = &windows;
+    controller_->AttachProjectWindows(windows);
 }
 
 // The MDI area is tiled with the packed picture; without it the plain

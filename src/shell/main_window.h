@@ -72,6 +72,11 @@ public:
     Notifier& Messages() { return *notifier_; }
     ShellDialogs& Dialogs() { return *dialogs_; }
 
+    // Puts windows made after the main window behind the seams; the seams
+    // given at construction (or the program's own) are used until then.
+    void AttachDialogs(ShellDialogs& dialogs);
+    void AttachProjectWindows(ProjectWindows& windows);
+
     // The command line the start-up sequence looks at (arguments only).
     void SetStartupArguments(const QStringList& arguments) { arguments_ = arguments; }
     // The start-up sequence; runs once, at the first activation.

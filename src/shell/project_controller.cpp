@@ -55,8 +55,8 @@ std::string NotSavedText(const std::string& path) {
 ProjectController::ProjectController(TVLProject& project, Notifier& notifier, ShellView& view,
                                      ShellDialogs& dialogs, ProjectDialogs& fileDialogs,
                                      ProjectWindows& windows)
-    : project_(project), notifier_(notifier), view_(view), dialogs_(dialogs),
-      fileDialogs_(fileDialogs), windows_(windows) {}
+    : project_(project), notifier_(notifier), view_(view), dialogs_(&dialogs),
+      fileDialogs_(fileDialogs), windows_(&windows) {}
 
 bool ProjectController::PrepareProject(const PrepareOptions& o) {
     bool result = true;
@@ -81,11 +81,11 @@ bool ProjectController::PrepareProject(const PrepareOptions& o) {
 
     if (o.openWindows) {
         if (o.useWizard) {
-            if (!dialogs_.HelpVisible())
-                dialogs_.SetHelpVisible(true);
-            dialogs_.ResetHelp();
+            if (!dialogs_->HelpVisible())
+                dialogs_->SetHelpVisible(true);
+            dialogs_->ResetHelp();
             view_.ProcessPendingEvents();
-            if (!windows_.RunWizard()) {
+            if (!windows_->RunWizard()) {
                 project_.IsNew = 0;
                 projectOpen_ = false;
                 CloseProject();
@@ -93,16 +93,16 @@ bool ProjectController::PrepareProject(const PrepareOptions& o) {
             }
         }
         try {
-            windows_.OpenProjectWindows();
+            windows_->OpenProjectWindows();
         } catch (const std::exception&) {
             notifier_.Show(MsgErrorCaption, MsgSeriousError, MsgIcon::Error);
         }
         view_.TileHorizontally();
         if (!o.useWizard) {
             if (o.startTree)
-                windows_.NewEmptyRoot();
+                windows_->NewEmptyRoot();
             if (o.showSteps)
-                dialogs_.ShowCreationSteps();
+                dialogs_->ShowCreationSteps();
         }
         view_.EnableProjectCommands(true);
         if (o.useWizard)
@@ -116,8 +116,8 @@ bool ProjectController::PrepareProject(const PrepareOptions& o) {
 
 // The wizard's folder becomes the content of the root folder.
 void ProjectController::FinishWizardProject() {
-    dialogs_.ShowWait("", "");
-    std::string folder = Trim(windows_.WizardSourceFolder());
+    dialogs_->ShowWait("", "");
+    std::string folder = Trim(windows_->WizardSourceFolder());
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
     if (folder.empty()) {
@@ -125,18 +125,18 @@ void ProjectController::FinishWizardProject() {
         project_.IsNew = 0;
         CloseProject();
         notifier_.Show(MsgErrorCaption, MsgNoSourceFolder, MsgIcon::Error);
-        dialogs_.HideWait();
+        dialogs_->HideWait();
         return;
     }
     const auto slash = folder.find_last_of('/');
     const std::string name = slash == std::string::npos ? folder : folder.substr(slash + 1);
-    windows_.InsertFolderAsRoot(name, folder);
+    windows_->InsertFolderAsRoot(name, folder);
     project_.IsNew = 1;
     // The inserted folder is work the author has not saved yet.
     project_.Modified = 1;
-    dialogs_.HideWait();
+    dialogs_->HideWait();
     view_.RefreshReadiness();
-    windows_.ExpandTree();
+    windows_->ExpandTree();
 }
 
 void ProjectController::NewWithWizard() {
@@ -228,7 +228,7 @@ bool ProjectController::CloseProject() {
         return false;
     closingProjectWindow_ = true;
     try {
-        windows_.CloseProjectWindow();
+        windows_->CloseProjectWindow();
     } catch (const std::exception&) {
         notifier_.Show(MsgErrorCaption, MsgSeriousError, MsgIcon::Error);
     }
@@ -239,7 +239,7 @@ bool ProjectController::CloseProject() {
     view_.EnableProjectCommands(false);
     projectOpen_ = false;
     view_.RefreshReadiness();
-    dialogs_.ShowHelpStep(106);
+    dialogs_->ShowHelpStep(106);
     return true;
 }
 
@@ -254,8 +254,8 @@ bool ProjectController::OpenProject(bool fromArgument, const std::string& path) 
     if (!fromArgument) {
         if (!AskSaveIfOpen())
             return false;
-        if (!dialogs_.HelpVisible())
-            dialogs_.SetHelpVisible(true);
+        if (!dialogs_->HelpVisible())
+            dialogs_->SetHelpVisible(true);
     }
     project_.Modified = 0;
     const std::string lastFolder = FolderOf(ProgramSettings.LastProjFileName);
@@ -310,9 +310,9 @@ void ProjectController::LoadProjectFile(const std::string& file, bool& result) {
     project_.IsNew = 0;
     PrepareProject({false, false, false, false, false, true});
     projectOpen_ = true;
-    windows_.RebuildTree();
+    windows_->RebuildTree();
     view_.RefreshReadiness();
-    windows_.ExpandTree();
+    windows_->ExpandTree();
     view_.SetCaption(kTitle + " - " + file);
     std::erase(missing, nullptr);
     result = true;
@@ -321,7 +321,7 @@ void ProjectController::LoadProjectFile(const std::string& file, bool& result) {
     view_.SetStatusText(MsgListingNotFound);
     view_.ProcessPendingEvents();
     view_.SetStatusText(Language == 1 ? "Ready..." : "Připraven");
-    dialogs_.ShowHelpStep(100);
+    dialogs_->ShowHelpStep(100);
     view_.ShowMissingFiles({missing.begin(), missing.end()});
 }
 
@@ -330,26 +330,26 @@ void ProjectController::BuildPublication() {
         notifier_.Show(MsgProjectNotSet, MsgFirstViewedMissing, MsgIcon::Error);
         return;
     }
-    dialogs_.ShowHelpStep(101);
-    BuildWindow* window = dialogs_.CreateBuildWindow();
+    dialogs_->ShowHelpStep(101);
+    BuildWindow* window = dialogs_->CreateBuildWindow();
     view_.ProcessPendingEvents();
     const std::string folder = firstBuild_ ? FolderOf(ProgramSettings.LastOutputFileName) : "";
     firstBuild_ = false;
     window->RefreshFigures();
     const auto output = fileDialogs_.ChoosePublicationPath(project_.ProjName, folder);
     if (output) {
-        dialogs_.ShowHelpStep(102);
+        dialogs_->ShowHelpStep(102);
         ProgramSettings.LastOutputFileName = *output;
         window->RefreshFigures();
         const BuildResult built = window->Build(project_, *output);
         if (built.settingsRequested) {
             window->CloseWindow();
-            windows_.ShowPublicationSettings(2);
+            windows_->ShowPublicationSettings(2);
         }
     } else {
         window->CloseWindow();
     }
-    dialogs_.ShowHelpStep(0);
+    dialogs_->ShowHelpStep(0);
 }
 
 void ProjectController::ProjectEdited() {
@@ -359,5 +359,5 @@ void ProjectController::ProjectEdited() {
 }
 
 void ProjectController::UpdateHelpStep() {
-    dialogs_.ShowHelpStep(HelpStepFor(project_, projectOpen_));
+    dialogs_->ShowHelpStep(HelpStepFor(project_, projectOpen_));
 }

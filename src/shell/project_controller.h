@@ -27,6 +27,11 @@ public:
     ProjectController(TVLProject& project, Notifier& notifier, ShellView& view,
                       ShellDialogs& dialogs, ProjectDialogs& fileDialogs, ProjectWindows& windows);
 
+    // The windows that replace the seams given at construction once they
+    // exist (they need the main window to be created first).
+    void AttachDialogs(ShellDialogs& dialogs) { dialogs_ = &dialogs; }
+    void AttachProjectWindows(ProjectWindows& windows) { windows_ = &windows; }
+
     bool ProjectOpen() const { return projectOpen_; }
     // A project was created or opened in this run, so its values may become
     // the next project's defaults.
@@ -71,9 +76,9 @@ private:
     TVLProject& project_;
     Notifier& notifier_;
     ShellView& view_;
-    ShellDialogs& dialogs_;
+    ShellDialogs* dialogs_;
     ProjectDialogs& fileDialogs_;
-    ProjectWindows& windows_;
+    ProjectWindows* windows_;
     bool projectOpen_ = false;
     bool projectSeen_ = false;
     bool closingProjectWindow_ = false;

@@ -497,6 +497,18 @@ private slots:
         QVERIFY(CurrentProject.Modified); // closing now asks before the work is lost
     }
 
+    void attachedProjectWindowsTakeOverTheCommands() {
+        window_ = std::make_unique<MainWindow>(
+            CurrentProject, ShellServices{notifier_.get(), dialogs_.get(), files_.get(), nullptr});
+        window_->AttachProjectWindows(*windows_);
+        window_->show();
+        window_->RunFirstActivation();
+        // A new project first closes whatever was open, then opens its windows.
+        QCOMPARE(windows_->calls, (std::vector<std::string>{"close window", "open windows"}));
+        window_->Actions().close->trigger();
+        QCOMPARE(windows_->calls.back(), std::string("close window"));
+    }
+
     void buildOfTheSamplePublication() {
         MainWindow& w = Started();
         w.Actions().build->trigger(); // nothing chosen yet
