@@ -109,6 +109,7 @@ bool ProjectController::PrepareProject(const PrepareOptions& o) {
             FinishWizardProject();
     }
 
+    view_.RefreshReadiness();
     view_.SyncHelpToggle();
     UpdateHelpStep();
     return result;

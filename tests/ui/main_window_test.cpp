@@ -1,8 +1,8 @@
 // The main window's flows with every question answered by the test: start
 // up, the readiness panel, new, open, save, save as, close, exit and a
 // build of the sample publication.
-#include "guarded_application.h"
 #include "build_progress_window.h"
+#include "guarded_application.h"
 #include "main_window.h"
 #include "project_ui/missing_files_window.h"
 #include "readiness_panel.h"
@@ -504,7 +504,11 @@ private slots:
         window_->show();
         window_->RunFirstActivation();
         // A new project first closes whatever was open, then opens its windows.
-        QCOMPARE(windows_->calls, (std::vector<std::string>{"close window", "open windows"}));
+        QCOMPARE(windows_->calls,
+                 (std::vector<std::string>{"close window", "open windows", "empty root"}));
+        // The empty folder list counts as content: the first-viewed file is next.
+        QCOMPARE(window_->Readiness()->State(), Readiness::NoFirstViewed);
+        QCOMPARE(dialogs_->steps.back(), 104);
         window_->Actions().close->trigger();
         QCOMPARE(windows_->calls.back(), std::string("close window"));
     }

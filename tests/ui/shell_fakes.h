@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/notifier.h"
+#include "model/project_model.h"
 #include "project_dialogs.h"
 #include "project_windows.h"
 #include "qt_shell_dialogs.h"
@@ -134,6 +135,11 @@ public:
     std::string WizardSourceFolder() const override { return wizardFolder; }
     void OpenProjectWindows() override { calls.push_back("open windows"); }
     void CloseProjectWindow() override { calls.push_back("close window"); }
+    // As the project window does: a fresh root with an empty folder list.
+    void NewEmptyRoot() override {
+        calls.push_back("empty root");
+        CurrentProject.Root->Dirs.emplace();
+    }
     void InsertFolderAsRoot(const std::string& name, const std::string& path) override {
         calls.push_back("insert " + name + " " + path);
     }
