@@ -119,11 +119,14 @@ def background():
         c.line(176, y, 266, y - 12, (150, 140, 120), 1.5)
     # A red ribbon marker hanging from the spine.
     c.polygon([(156, 198), (166, 198), (168, 238), (161, 230), (154, 238)], (160, 24, 32))
-    # Title band on the right.
-    for y in range(34, 118):
-        for x in range(300, 492):
-            t = (x - 300) / 192
-            c.blend(x, y, mix((40, 60, 120), (120, 30, 40), t), 0.18 + 0.1 * math.sin(y * 0.2))
+    # A plate on the right with three stacked book spines.
+    c.polygon([(302, 36), (490, 36), (490, 116), (302, 116)], (120, 96, 70))
+    c.polygon([(300, 34), (488, 34), (488, 114), (300, 114)], (236, 226, 200))
+    for i, colour in enumerate(((40, 60, 120), (120, 30, 40), (40, 100, 60))):
+        top = 46 + i * 22
+        left = 320 + i * 12
+        c.polygon([(left, top), (left + 140, top), (left + 140, top + 18), (left, top + 18)], colour)
+        c.line(left + 8, top + 9, left + 132, top + 9, (230, 200, 120), 2)
     # The frame for the texts at the bottom left and its shadow.
     c.polygon([(12, 273), (324, 273), (324, 394), (12, 394)], (190, 196, 210))
     c.polygon([(9, 270), (321, 270), (321, 391), (9, 391)], (250, 248, 240))

@@ -223,6 +223,10 @@ QRect StartDialog::MaskRect() const {
 void StartDialog::timerEvent(QTimerEvent* event) {
     if (event->timerId() != timer_->timerId())
         return QDialog::timerEvent(event);
+    AdvanceAnimation();
+}
+
+void StartDialog::AdvanceAnimation() {
     animation_.Tick();
     QRect area = MaskRect();
     area.setLeft(kMaskLeft);

@@ -40,6 +40,8 @@ public:
 
     // The author's name was double-clicked.
     void AuthorDoubleClicked();
+    // One step of the animation, as each timer tick makes it.
+    void AdvanceAnimation();
 
 protected:
     void showEvent(QShowEvent* event) override;

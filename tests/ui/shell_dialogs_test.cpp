@@ -200,6 +200,29 @@ private slots:
         QCOMPARE(dialog.DoubleClicks(), 0);
     }
 
+    // The band is drawn over the background where its pixels are not
+    // white, only in the columns the animation has revealed.
+    void BandIsDrawnWhereRevealed() {
+        StartDialog dialog(nullptr);
+        dialog.ShowStartForm();
+        dialog.show();
+        const QImage hidden = dialog.grab().toImage();
+        while (dialog.Animation().Phase() == 0)
+            dialog.AdvanceAnimation();
+        const QImage shown = dialog.grab().toImage();
+        QVERIFY(SaveShot(&dialog, "start_dialog_band"));
+        // The band's middle row, inside and right of the drawn columns.
+        const int y = 170 + 24;
+        int changed = 0;
+        for (int x = 165; x <= 165 + dialog.Animation().LastColumn(); ++x)
+            changed += hidden.pixel(x, y) != shown.pixel(x, y);
+        QVERIFY(changed > dialog.Animation().LastColumn() / 2);
+        const int beyond = 165 + dialog.Animation().LastColumn() + 1;
+        QCOMPARE(shown.pixel(beyond, y), hidden.pixel(beyond, y));
+        // White is transparent: the corner of the band's box keeps the background.
+        QCOMPARE(shown.pixel(166, 171), hidden.pixel(166, 171));
+    }
+
     // The licence opens in the interface language; the list switches.
     void LicenceFollowsLanguageAndList() {
         LicenceWindow licence(nullptr);
