@@ -10,10 +10,15 @@
 namespace {
 
 // Windows-style patterns are upper case; on Linux the dialog should find
-// project.vlp as well as PROJECT.VLP.
+// project.vlp as well as PROJECT.VLP, and "all files" includes names
+// without a dot.
 QString BothCases(const QString& patterns) {
     QStringList all;
     for (const QString& pattern : patterns.split(';', Qt::SkipEmptyParts)) {
+        if (pattern == "*.*") {
+            all << "*";
+            continue;
+        }
         all << pattern;
         if (pattern.toLower() != pattern)
             all << pattern.toLower();

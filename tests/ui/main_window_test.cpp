@@ -5,6 +5,7 @@
 #include "guarded_application.h"
 #include "main_window.h"
 #include "project_ui/missing_files_window.h"
+#include "qt_project_dialogs.h"
 #include "readiness_panel.h"
 #include "shell_fakes.h"
 
@@ -568,6 +569,13 @@ private slots:
         QCOMPARE(order, expected);
         QCOMPARE(order.size(), 4);
         QVERIFY(order.indexOf("/a/b.htm") != order.indexOf("/a/B.htm"));
+    }
+
+    void fileDialogFiltersFindBothLetterCases() {
+        QCOMPARE(NameFiltersOf(MsgProjectFilter),
+                 (QStringList{"Projekty Vellumo (*.VLP *.vlp)", "Všechny soubory (*)"}));
+        QCOMPARE(NameFiltersOf("Projekt Vellumo (*.VLP)|*.VLP|Všechny soubory|*.*"),
+                 (QStringList{"Projekt Vellumo (*.VLP *.vlp)", "Všechny soubory (*)"}));
     }
 
     void unhandledErrorReachesTheErrorBox() {
