@@ -1,6 +1,8 @@
 // The viewer's window over a small publication: first page, links into a
 // folder and back, pictures, style sheets, the options block, the skin
 // picture's buttons and the questions it asks.
+#include "hint_popup.h"
+#include "link_sounds.h"
 #include "page_browser.h"
 #include "picture_window.h"
 #include "publication.h"
@@ -35,6 +37,33 @@ std::string Png(int w, int h, QColor colour) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes.toStdString();
+}
+
+// A short silent sound in the RIFF WAVE form.
+std::string Wav() {
+    const std::uint32_t samples = 800;
+    std::string wav = "RIFF";
+    const auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            wav += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    const auto u16 = [&](std::uint16_t v) {
+        wav += static_cast<char>(v & 0xFF);
+        wav += static_cast<char>(v >> 8);
+    };
+    u32(36 + samples);
+    wav += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(8000);
+    u16(1);
+    u16(8);
+    wav += "data";
+    u32(samples);
+    wav += std::string(samples, static_cast<char>(0x80));
+    return wav;
 }
 
 // The generated skin INI of a project with the given window settings.
@@ -315,6 +344,75 @@ private slots:
         QTest::mouseClick(viewer->Buttons()[0], Qt::LeftButton);
         QCOMPARE(recorder.questions, QStringList{"Really terminate Field notes"});
         QVERIFY(viewer->isVisible());
+    }
+
+    void movesAndResizesByTheSkinsMoverAndResizer() {
+        Recorder recorder;
+        auto viewer = Open(*skinned_, recorder);
+        QVERIFY(viewer);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
+        const QPoint start = viewer->pos();
+        QTest::mousePress(viewer.get(), Qt::LeftButton, {}, QPoint(100, 6));
+        QTest::mouseMove(viewer.get(), QPoint(130, 26));
+        QTest::mouseRelease(viewer.get(), Qt::LeftButton, {}, QPoint(130, 26));
+        QCOMPARE(viewer->pos(), start + QPoint(30, 20));
+        // The resizer sits 19 pixels in from the bottom right corner.
+        const QPoint grip(640 - 15, 480 - 15);
+        QTest::mousePress(viewer.get(), Qt::LeftButton, {}, grip);
+        QTest::mouseMove(viewer.get(), grip + QPoint(-100, -50));
+        QTest::mouseRelease(viewer.get(), Qt::LeftButton, {}, grip + QPoint(-100, -50));
+        QCOMPARE(viewer->size(), QSize(540, 430));
+        QCOMPARE(viewer->Browser()->geometry(), QRect(11, 20, 540 - 11 - 8, 430 - 20 - 38));
+    }
+
+    void showsLinkTitlesInTheHintBubble() {
+        Recorder recorder;
+        auto viewer = Open(*plain_, recorder);
+        QVERIFY(viewer);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
+        auto* hints = viewer->findChild<HintPopup*>();
+        QVERIFY(hints);
+        const auto link = LinkPoint(viewer->Browser(), "BOOK/CHAPTER 1/SEEDS.HTM");
+        QVERIFY(link);
+        QTest::mouseMove(viewer->Browser()->viewport(), *link);
+        QTRY_VERIFY(hints->isVisible());
+        QCOMPARE(hints->Text(), QString("First chapter"));
+        QCOMPARE(hints->windowOpacity(), 0.8);
+        QTest::mouseMove(viewer->Browser()->viewport(), QPoint(300, 400));
+        QVERIFY(!hints->isVisible());
+    }
+
+    void optionsDecideQuittingSelectionAndSounds() {
+        testpub::Spec spec = BookSpec(false);
+        spec.options.QuitOnAltF4 = 1;
+        spec.options.AllowSelect = 0;
+        spec.options.HintsEnabled = 0;
+        spec.options.SoundEnabled = 1;
+        spec.options.OverSoundOn = 1;
+        spec.options.ClickSoundOn = 1;
+        spec.strings[pkg::kHotspotOverSnd] = "SOUNDS\\OVER.WAV";
+        spec.strings[pkg::kHotspotClickSnd] = "SOUNDS\\MISSING.WAV";
+        spec.files.push_back({"SOUNDS\\OVER.WAV", Wav()});
+        spec.files.push_back({"PLUGIN\\EXT.DLL", "MZ never loaded"});
+        testpub::Write(dir_ / "options.bin", testpub::Bytes(spec));
+        const Publication publication = Publication::Open((dir_ / "options.bin").string());
+        Recorder recorder;
+        auto viewer = Open(publication, recorder);
+        QVERIFY(viewer);
+        QVERIFY(!(viewer->Browser()->textInteractionFlags() & Qt::TextSelectableByMouse));
+        QVERIFY(!viewer->findChild<HintPopup*>());
+        auto* sounds = viewer->findChild<LinkSounds*>();
+        QVERIFY(sounds);
+        QVERIFY(sounds->HasOver());
+        QVERIFY(!sounds->HasClick());
+        // A file the viewer cannot show is named, never handed elsewhere.
+        viewer->Follow("PLUGIN/EXT.DLL");
+        QCOMPARE(recorder.messages.size(), 1);
+        QVERIFY(recorder.messages[0].contains("PLUGIN\\EXT.DLL"));
+        QVERIFY(recorder.opened.isEmpty());
+        // Alt+F4 (a close request) quits at once.
+        QVERIFY(viewer->close());
+        QVERIFY(recorder.questions.isEmpty());
     }
 
     void missingFirstPageIsReported() {
