@@ -133,12 +133,17 @@ void PageRewriter::LinkValue(std::string& value) {
     if (link.back() == '"')
         link.remove_suffix(1);
     ++counts_.Changes;
-    const std::string original(link);
-    std::string rewritten = RewriteLink(original, item_, report_);
-    if (!doubleQuoted && rewritten == original && IsSingleQuoted(original))
-        value = original;
-    else
-        value = '"' + rewritten + '"';
+    const std::string rewritten = RewriteLink(link, item_, report_);
+    if (!doubleQuoted && rewritten == link && IsSingleQuoted(link)) {
+        value = rewritten;
+        return;
+    }
+    std::string quoted;
+    quoted.reserve(rewritten.size() + 2);
+    quoted += '"';
+    quoted += rewritten;
+    quoted += '"';
+    value = std::move(quoted);
 }
 
 // <META HTTP-EQUIV="Refresh" CONTENT="5; URL=next.htm">: the target after
@@ -191,8 +196,8 @@ void PageRewriter::RefreshRule(tag_t& tag) {
     ++counts_.Changes;
     // Always quoted: the blank after ";" would end an unquoted value and
     // leave the refresh without its target.
-    content->AttrValue = '"' + std::string(delay) +
-                         "; URL=" + RewriteLink(std::string(target), item_, report_) + '"';
+    content->AttrValue =
+        '"' + std::string(delay) + "; URL=" + RewriteLink(target, item_, report_) + '"';
 }
 
 // Written beside the target first and renamed over it, so that a failed

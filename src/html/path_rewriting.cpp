@@ -156,6 +156,20 @@ std::string PercentDecode(std::string_view link) {
     return out;
 }
 
+// ToUrlPath on a path the caller no longer needs, without a copy.
+std::string UrlPathInPlace(std::string&& path) {
+    const std::size_t scheme = path.find("://");
+    for (char& c : path) {
+        if (c == ':')
+            c = '|';
+        else if (c == '\\')
+            c = '/';
+    }
+    if (scheme != std::string::npos)
+        path[scheme] = ':';
+    return std::move(path);
+}
+
 } // namespace
 
 bool IsAbsoluteUrl(std::string_view upperText) {
@@ -190,21 +204,10 @@ std::string ToLocalPath(std::string_view link) {
 }
 
 std::string ToUrlPath(std::string_view path) {
-    const std::size_t scheme = path.find("://");
-    std::string url(path);
-    for (char& c : url) {
-        if (c == ':')
-            c = '|';
-        else if (c == '\\')
-            c = '/';
-    }
-    if (scheme != std::string_view::npos)
-        url[scheme] = ':';
-    return url;
+    return UrlPathInPlace(std::string(path));
 }
 
-std::string RewriteLink(const std::string& value, const TSoubor& item,
-                        const RewriteReport& report) {
+std::string RewriteLink(std::string_view value, const TSoubor& item, const RewriteReport& report) {
     const LinkStart start = UpperStart(TrimSpaces(value));
     std::string_view upper = start.Upper;
     DropLeading(upper, '\'');
@@ -213,14 +216,14 @@ std::string RewriteLink(const std::string& value, const TSoubor& item,
     // Inline data ("data:image/png;base64,...") is not a path: read as one
     // its "/" and ":" bytes would be rewritten and the picture broken.
     if (HasSpecialPrefix(upper) || IsAbsoluteUrl(upper) || upper.starts_with("DATA:"))
-        return value;
+        return std::string(value);
     if (upper.starts_with("FILE:\\\\")) {
         if (report)
             report(FormatMessage(FmtHrefNotChanged, value));
-        return value;
+        return std::string(value);
     }
     if (upper.starts_with('#'))
-        return value;
+        return std::string(value);
 
     const std::string local = ToLocalPath(value);
     if (local.empty())
@@ -239,5 +242,5 @@ std::string RewriteLink(const std::string& value, const TSoubor& item,
     }
     std::string path = steps == 0 ? std::string(base) : ClimbFolders(base, steps);
     path += d;
-    return ToUrlPath(path);
+    return UrlPathInPlace(std::move(path));
 }

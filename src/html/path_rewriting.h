@@ -29,4 +29,4 @@ std::string ToUrlPath(std::string_view path);
 
 // The value to write for link `value` of the page `item` (its PakName
 // gives the page's folder inside the package).
-std::string RewriteLink(const std::string& value, const TSoubor& item, const RewriteReport& report);
+std::string RewriteLink(std::string_view value, const TSoubor& item, const RewriteReport& report);

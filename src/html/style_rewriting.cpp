@@ -159,7 +159,7 @@ std::size_t StyleRewriter::Declaration(std::size_t pos, std::size_t found) {
     keep = std::min(keep, value.Begin);
     out_.append(s_.substr(copied_, keep - copied_));
     out_ += "url('";
-    out_ += RewriteLink(std::string(s_.substr(url.Link.Begin, url.Link.Size())), item_, report_);
+    out_ += RewriteLink(s_.substr(url.Link.Begin, url.Link.Size()), item_, report_);
     out_ += "')";
     out_.append(s_.substr(url.Tail.Begin, url.Tail.Size()));
     copied_ = semicolon;
@@ -183,6 +183,10 @@ std::string RewriteStyleText(const std::string& text, const TSoubor& item,
         body.remove_prefix(1);
     if (!body.empty() && body.back() == '"')
         body.remove_suffix(1);
-    std::string rewritten = RewriteStyleDeclarations(body, item, report);
-    return quoted ? '"' + rewritten + '"' : rewritten;
+    if (!quoted)
+        return RewriteStyleDeclarations(body, item, report);
+    std::string out = "\"";
+    out += RewriteStyleDeclarations(body, item, report);
+    out += '"';
+    return out;
 }
