@@ -77,10 +77,18 @@ bool HasDisplay() {
     return false;
 }
 
+// A box needs someone to close it: the offscreen and minimal platforms
+// have nobody looking, and a box there would wait forever.
+bool CanShowBoxes() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const std::string name = platform ? platform : "";
+    return HasDisplay() && name != "offscreen" && name != "minimal";
+}
+
 // Tells the reader in a box when there is a display, always on stderr.
 int Fail(const std::string& text, int status, int argc, char** argv, bool window) {
     std::cerr << "vellumo: " << text << '\n';
-    if (window && HasDisplay()) {
+    if (window && CanShowBoxes()) {
         QApplication app(argc, argv);
         QMessageBox::critical(nullptr, QStringLiteral("Vellumo"), QString::fromStdString(text));
     }
