@@ -15,6 +15,10 @@
 #   ROUNDS      rounds to measure (default 3)
 #   CORPUS_DIR  where the generated trees are kept (default BUILD_DIR/bench-corpus)
 #
+# CPU times are printed too: on a machine shared with other work the wall
+# times of the two-thread runs say little, the CPU times still show the
+# overhead over the floor.
+#
 # Goals: 2 threads at least 1.7x faster than the one-core floor; 1 thread
 # within 5% of it; on the tiny files 2 threads no slower than 1.1x tar|bzip2;
 # peak memory of a build no more than the package + 64 MB + the files in
@@ -43,16 +47,17 @@ export SOURCE_DATE_EPOCH=1700000000  # same skin names, so builds compare byte f
 "$cli" new "$corpus/book" -o "$work/book.vlp" --first index.htm >/dev/null
 "$cli" new "$corpus/tiny" -o "$work/tiny.vlp" --first index.htm >/dev/null
 
-# measure NAME CMD...: runs CMD once, appends "NAME round seconds peak_kb".
+# measure NAME CMD...: runs CMD once, appends "NAME round seconds peak_kb cpu_seconds".
 measure() {
     local name=$1
     shift
-    /usr/bin/time -f "%e %M" -o "$work/time" "$@" >/dev/null 2>"$work/stderr" || {
+    /usr/bin/time -f "%e %M %U %S" -o "$work/time" "$@" >/dev/null 2>"$work/stderr" || {
         cat "$work/stderr" >&2
         echo "failed: $*" >&2
         exit 1
     }
-    echo "$name $round $(cat "$work/time")" >>"$work/results"
+    read -r wall peak user sys <"$work/time"
+    echo "$name $round $wall $peak $(awk "BEGIN { print $user + $sys }")" >>"$work/results"
 }
 
 tarbz() { tar -cf - -C "$1" . | bzip2 -9 >"$2"; }
@@ -82,8 +87,8 @@ import sys
 results, packed, in_flight = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 runs = {}
 for line in open(results):
-    name, rnd, seconds, peak_kb = line.split()
-    runs.setdefault(name, {})[int(rnd)] = (float(seconds), int(peak_kb) * 1024)
+    name, rnd, seconds, peak_kb, cpu = line.split()
+    runs.setdefault(name, {})[int(rnd)] = (float(seconds), int(peak_kb) * 1024, float(cpu))
 rounds = sorted(runs["book_t1"])
 
 
@@ -95,7 +100,12 @@ def seconds(name):
     return statistics.median(runs[name][r][0] for r in rounds)
 
 
+def cpu(name):
+    return statistics.median(runs[name][r][2] for r in rounds)
+
+
 print()
+print("median CPU times (s):  " + ", ".join("%s %.2f" % (n, cpu(n)) for n in sorted(runs)))
 print("median wall times (s): " + ", ".join("%s %.2f" % (n, seconds(n)) for n in sorted(runs)))
 speedup = 1 / ratio("book_t2", "book_floor")
 one = ratio("book_t1", "book_floor")

@@ -44,9 +44,13 @@ public:
     // exception thrown by the job comes out here, at that item's turn.
     Result Take() {
         std::unique_lock lock(mutex_);
+        // Finishing with one item lets exactly one more start.
         finished_ = taken_;
-        started_.notify_all();
+        if (idleWorkers_ > 0)
+            started_.notify_one();
+        consumerWaiting_ = true;
         ready_.wait(lock, [this] { return !slots_.empty() && slots_.front().ready; });
+        consumerWaiting_ = false;
         Slot slot = std::move(slots_.front());
         slots_.pop_front();
         ++taken_;
@@ -82,9 +86,11 @@ private:
     void Work() {
         for (;;) {
             std::unique_lock lock(mutex_);
+            ++idleWorkers_;
             started_.wait(lock, [this] {
                 return stopping_ || next_ >= count_ || next_ < finished_ + window_;
             });
+            --idleWorkers_;
             if (stopping_ || next_ >= count_)
                 return;
             const std::size_t index = next_++;
@@ -101,8 +107,12 @@ private:
 
             lock.lock();
             slots_[index - taken_] = std::move(done);
+            // Waking the caller costs a context switch; only the item it
+            // waits for is worth one.
+            const bool wake = consumerWaiting_ && index == taken_;
             lock.unlock();
-            ready_.notify_all();
+            if (wake)
+                ready_.notify_one();
         }
     }
 
@@ -116,6 +126,8 @@ private:
     std::size_t taken_ = 0;    // items handed to the caller
     std::size_t finished_ = 0; // items the caller is done with
     bool stopping_ = false;
+    bool consumerWaiting_ = false;
+    unsigned idleWorkers_ = 0;
     std::deque<Slot> slots_; // items [taken_, next_)
     std::vector<std::thread> workers_;
 };
