@@ -246,9 +246,11 @@ TEST_F(BuildEngineTest, BuildsAReadablePublicationAndLogsEveryStepInOrder) {
         "Writing files...",
     };
     ASSERT_GE(observer_.lines.size(), expected.size() + 2);
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        if (!expected[i].empty())
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (!expected[i].empty()) {
             EXPECT_EQ(observer_.lines[i], expected[i]) << "line " << i;
+        }
+    }
     EXPECT_EQ(observer_.lines[4].rfind("Got 5 files. Approx. size is ", 0), 0u);
     EXPECT_EQ(observer_.lines[expected.size()].rfind("Output file size is ", 0), 0u);
     EXPECT_EQ(observer_.lines.back(), "Done.");
