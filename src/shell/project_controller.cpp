@@ -276,7 +276,11 @@ bool ProjectController::OpenProject(bool fromArgument, const std::string& path) 
     bool result = false;
     if (!file.empty()) {
         view_.SetBusy(true);
-        LoadProjectFile(file, result);
+        try {
+            result = LoadProjectFile(file);
+        } catch (const std::exception& error) {
+            RefuseProject(file, error.what());
+        }
         view_.SetBusy(false);
         view_.SyncHelpToggle();
     }
@@ -284,26 +288,14 @@ bool ProjectController::OpenProject(bool fromArgument, const std::string& path) 
     return result;
 }
 
-void ProjectController::LoadProjectFile(const std::string& file, bool& result) {
+bool ProjectController::LoadProjectFile(const std::string& file) {
     PrepareProject({false, true, false, false, false, false});
     FreeDirTree(project_.Root);
     view_.ProcessPendingEvents();
     std::vector<TFileData*> missing;
-    bool loaded = false;
-    std::string failure;
-    try {
-        loaded = ReadProjectFile(project_, missing, file, notifier_);
-    } catch (const std::exception& e) {
-        failure = e.what();
-    }
-    if (!loaded) {
-        // A damaged file leaves no half-opened project behind.
-        notifier_.Show(MsgErrorCaption,
-                       failure.empty() ? MsgCannotOpenProject
-                                       : MsgCannotOpenProject + "\n" + failure,
-                       MsgIcon::Error);
-        CloseProject();
-        return;
+    if (!ReadProjectFile(project_, missing, file, notifier_)) {
+        RefuseProject(file, "");
+        return false;
     }
     ProgramSettings.LastProjFileName = file;
     project_.FileName = file;
@@ -316,14 +308,28 @@ void ProjectController::LoadProjectFile(const std::string& file, bool& result) {
     windows_->ExpandTree();
     view_.SetCaption(kTitle + " - " + file);
     std::erase(missing, nullptr);
-    result = true;
     if (missing.empty())
-        return;
+        return true;
     view_.SetStatusText(MsgListingNotFound);
     view_.ProcessPendingEvents();
     view_.SetStatusText(Language == 1 ? "Ready..." : "Připraven");
     dialogs_->ShowHelpStep(100);
     view_.ShowMissingFiles({missing.begin(), missing.end()});
+    return true;
+}
+
+// The box names the file, then the problem when one is known (the loader's
+// own texts begin with the file's path already). Nothing of the half-read
+// project is worth saving, so closing it asks nothing.
+void ProjectController::RefuseProject(const std::string& file, const std::string& problem) {
+    std::string text = MsgCannotOpenProject + "\n";
+    if (problem.starts_with(file))
+        text += problem;
+    else
+        text += problem.empty() ? file : file + ": " + problem;
+    notifier_.Show(MsgErrorCaption, text, MsgIcon::Error);
+    project_.Modified = 0;
+    CloseProject();
 }
 
 void ProjectController::BuildPublication() {

@@ -71,7 +71,11 @@ private:
     SaveOutcome SaveWithDialogIfNeeded(bool saveAs);
     bool WriteTo(const std::string& path);
     void FinishWizardProject();
-    void LoadProjectFile(const std::string& file, bool& result);
+    // Loads `file` as the open project; false when the loader refused it.
+    // Raises what the loader or the project windows raise.
+    bool LoadProjectFile(const std::string& file);
+    // A file that could not be opened leaves no project open.
+    void RefuseProject(const std::string& file, const std::string& problem);
 
     TVLProject& project_;
     Notifier& notifier_;

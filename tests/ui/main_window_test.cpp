@@ -348,8 +348,23 @@ private slots:
         QVERIFY(!boxes.empty());
         QVERIFY(boxes.back().text.starts_with(MsgCannotOpenProject));
         QCOMPARE(boxes.back().caption, MsgErrorCaption);
-        if (content.size() == 8) // a cut file is named with its problem
-            QVERIFY(boxes.back().text.find("bad.vlp") != std::string::npos);
+        QVERIFY(boxes.back().text.find(path) != std::string::npos);
+    }
+
+    void failureWhileOpeningLeavesNoProjectAndNoHourglass() {
+        struct FailingWindows : RecordingProjectWindows {
+            void RebuildTree() override { throw std::runtime_error("tree view lost"); }
+        };
+        windows_ = std::make_unique<FailingWindows>();
+        const std::string project = ProjectFile("breaks.vlp", true);
+        MainWindow& w = Started({QString::fromStdString(project)});
+        QCOMPARE(dialogs_->calls, (std::vector<std::string>{"language", "start"}));
+        QVERIFY(notifier_->Questions().empty()); // nothing half-open to save
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        const auto boxes = notifier_->Boxes();
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].text, MsgCannotOpenProject + "\n" + project + ": tree view lost");
+        QCOMPARE(w.windowTitle(), QString("Tomebind3 - Projekt")); // the start dialog's choice
     }
 
     void openWithMissingFilesListsThemAndKeepsThem() {
