@@ -270,7 +270,7 @@ void MainWindow::ConnectCommands() {
     for (QAction* action : {a.tileHorizontal, a.toolTileHorizontal})
         on(action, [this] { TileHorizontally(); });
     for (QAction* action : {a.tileVertical, a.toolTileVertical})
-        on(action, [this] { mdi_->tileSubWindows(); });
+        on(action, [this] { Tile(Qt::Horizontal); });
     on(a.minimiseAll, [this] { windows_->MinimiseProjectWindows(); });
     on(a.creationSteps, [this] { dialogs_->ShowCreationSteps(); });
     on(a.webPage, [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kMakerWebPage))); });
@@ -395,16 +395,27 @@ void MainWindow::EnableProjectCommands(bool enabled) {
 }
 
 void MainWindow::TileHorizontally() {
+    Tile(Qt::Vertical);
+}
+
+// One row or one column of equal strips, whatever the number of windows;
+// minimised windows are restored to take their strip.
+void MainWindow::Tile(Qt::Orientation stacking) {
     const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
     if (windows.isEmpty())
         return;
     const QRect area = mdi_->viewport()->rect();
-    const int height = area.height() / static_cast<int>(windows.size());
-    int top = 0;
+    const int count = static_cast<int>(windows.size());
+    const bool stacked = stacking == Qt::Vertical;
+    const int strip = (stacked ? area.height() : area.width()) / count;
+    int offset = 0;
     for (QMdiSubWindow* window : windows) {
         window->showNormal();
-        window->setGeometry(0, top, area.width(), height);
-        top += height;
+        if (stacked)
+            window->setGeometry(0, offset, area.width(), strip);
+        else
+            window->setGeometry(offset, 0, strip, area.height());
+        offset += strip;
     }
 }
 

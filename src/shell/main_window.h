@@ -127,6 +127,9 @@ private:
     void ConnectCommands();
     void RegisterProgramFileType();
     void ListWindowsInMenu();
+    // Tiles the MDI windows one above the other (Qt::Vertical) or side by
+    // side (Qt::Horizontal).
+    void Tile(Qt::Orientation stacking);
     void ToggleHelp(bool pressed);
     void AskAndRun(const std::string& question, void (ProjectWindows::*command)());
     void ShowProjectFileList();

@@ -17,6 +17,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QSettings>
 #include <QTableWidget>
@@ -527,6 +529,28 @@ private slots:
         QCOMPARE(dialogs_->steps.back(), 104);
         window_->Actions().close->trigger();
         QCOMPARE(windows_->calls.back(), std::string("close window"));
+    }
+
+    void tilesInOneColumnOrOneRow() {
+        MainWindow& w = Started();
+        QMdiArea* area = w.MdiArea();
+        for (int i = 0; i < 3; ++i)
+            area->addSubWindow(new QWidget)->show();
+        area->subWindowList()[1]->showMinimized();
+        const QRect viewport = area->viewport()->rect();
+        const int columns = viewport.width() / 3;
+        const int rows = viewport.height() / 3;
+
+        w.Actions().tileVertical->trigger(); // side by side
+        for (int i = 0; i < 3; ++i) {
+            const QMdiSubWindow* window = area->subWindowList()[i];
+            QVERIFY(!window->isMinimized());
+            QCOMPARE(window->geometry(), QRect(i * columns, 0, columns, viewport.height()));
+        }
+        w.Actions().toolTileHorizontal->trigger(); // one above the other
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(area->subWindowList()[i]->geometry(),
+                     QRect(0, i * rows, viewport.width(), rows));
     }
 
     void buildOfTheSamplePublication() {
