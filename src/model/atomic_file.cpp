@@ -33,15 +33,20 @@ fs::path ResolveTarget(const std::string& path) {
     return path;
 }
 
+// Bytes of the target's name that the temporary name repeats. A name may
+// be up to 255 bytes long; the leading dot and the ".tmp-<pid>-<counter>"
+// suffix (24 bytes at most) must still fit beside what is kept.
+constexpr std::size_t kTemporaryStem = 200;
+
 // A name in the target's folder that no other writer uses: the process id
 // and a counter keep threads and processes apart, O_EXCL settles the rest.
 int CreateTemporary(const fs::path& target, std::string& tempPath) {
     static std::atomic<unsigned> counter{0};
+    const std::string stem = target.filename().string().substr(0, kTemporaryStem);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath =
-            (target.parent_path() / ("." + target.filename().string() + ".tmp-" +
-                                     std::to_string(getpid()) + "-" + std::to_string(counter++)))
-                .string();
+        tempPath = (target.parent_path() / ("." + stem + ".tmp-" + std::to_string(getpid()) + "-" +
+                                            std::to_string(counter++)))
+                       .string();
         const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;

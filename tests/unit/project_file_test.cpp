@@ -592,6 +592,21 @@ TEST_F(AtomicSaveTest, UnpreparableBodyIsToldAndChangesNothing) {
     ExpectOldFileIntact();
 }
 
+TEST_F(AtomicSaveTest, LongestFileNamesSaveAndReplace) {
+    // The temporary file beside the target must not need a longer name
+    // than the target itself: 255 bytes is the most a folder entry holds.
+    RecordingNotifier n;
+    const TVLProject p = Sample();
+    for (const std::size_t length : {std::size_t{200}, std::size_t{255}}) {
+        const std::string path = PathOf(std::string(length - 4, 'k') + ".vlp");
+        ASSERT_TRUE(WriteProjectFile(p, path, n).Saved()) << length;
+        ASSERT_TRUE(WriteProjectFile(p, path, n).Saved()) << length << ", replacing";
+        EXPECT_EQ(ReadBytes(path), ImageOf(p)) << length;
+        fs::remove(path);
+    }
+    ExpectOldFileIntact();
+}
+
 TEST_F(AtomicSaveTest, ReplacingKeepsPermissionsAndWritesThroughALink) {
     fs::permissions(target_, fs::perms(0640));
     const std::string link = PathOf("link.vlp");
