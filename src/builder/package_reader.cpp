@@ -89,7 +89,9 @@ void MemorySource::Read(std::uint64_t offset, std::uint8_t* dest, std::size_t n)
 }
 
 FileSource::FileSource(const std::string& path) : path_(path) {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a named pipe would otherwise hold the open until some
+    // writer appears; it is refused below like any file that is not regular.
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0)
         throw EPackageError(path + ": cannot open: " + std::strerror(errno));
     struct stat st {};

@@ -233,10 +233,17 @@ bool ReadProjectFile(TVLProject& project, std::vector<TFileData*>& missing, cons
                      Notifier& notifier, const TProjDef& defaults) {
     if (!FileExistsAt(path))
         return false;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK opening a named pipe waits for a writer that may
+    // never come; only a regular file is read.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         Fail(path, std::strerror(errno));
     const FdCloser closer{fd};
+    struct stat st {};
+    if (fstat(fd, &st) != 0)
+        Fail(path, std::strerror(errno));
+    if (!S_ISREG(st.st_mode))
+        Fail(path, "not a regular file");
 
     TVLProject work;
     ResetProject(work, defaults);
@@ -246,9 +253,6 @@ bool ReadProjectFile(TVLProject& project, std::vector<TFileData*>& missing, cons
     if (!stored)
         return false;
     // The file's length bounds what is allocated, not the size it claims.
-    struct stat st {};
-    if (fstat(fd, &st) != 0)
-        Fail(path, std::strerror(errno));
     const std::uint64_t held = st.st_size > static_cast<off_t>(vlp::kBodyOffset)
                                    ? static_cast<std::uint64_t>(st.st_size) - vlp::kBodyOffset
                                    : 0;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -483,6 +484,15 @@ TEST(PackageReader, ReadsFromFileAndNamesUnreadableFile) {
     } catch (const EPackageError& e) {
         EXPECT_NE(std::string(e.what()).find(path.string() + ": cannot open"), std::string::npos);
     }
+    // A named pipe without a writer is refused at once, not waited on.
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    try {
+        FileSource pipe(path.string());
+        ADD_FAILURE() << "opened a named pipe";
+    } catch (const EPackageError& e) {
+        EXPECT_EQ(std::string(e.what()), path.string() + ": cannot read: not a regular file");
+    }
+    std::filesystem::remove(path);
 }
 
 } // namespace

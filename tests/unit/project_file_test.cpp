@@ -332,6 +332,24 @@ TEST_F(ProjectFileTest, NoFileThereIsFalseWithoutAWord) {
     EXPECT_TRUE(n.shown.empty());
 }
 
+TEST_F(ProjectFileTest, PipeOrDeviceIsRefusedWithoutWaiting) {
+    // A named pipe with no writer would hold a plain open forever.
+    const std::string pipe = PathOf("pipe.vlp");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe, std::string("/dev/zero")}) {
+        RecordingNotifier n;
+        TVLProject project;
+        std::vector<TFileData*> missing;
+        try {
+            ReadProjectFile(project, missing, path, n, defaults_);
+            ADD_FAILURE() << path << " was read as a project";
+        } catch (const EProjectFileError& e) {
+            EXPECT_EQ(std::string(e.what()), path + ": not a regular file");
+        }
+        EXPECT_TRUE(n.shown.empty()) << path;
+    }
+}
+
 TEST_F(ProjectFileTest, FileCutShortRaisesAnErrorNamingIt) {
     const Bytes good = ImageOf(Sample());
     for (std::size_t keep : {std::size_t{0}, std::size_t{44}, std::size_t{45}, std::size_t{200},
