@@ -10,6 +10,7 @@
 #include "shell/messages.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
@@ -143,6 +144,7 @@ BuildResult BuildProgressWindow::Build(TVLProject& project, const std::string& o
         [this](const BuildFigures& figures) { ShowFigures(figures); });
     BuildReport report;
     QEventLoop loop;
+    std::atomic<bool> finished{false};
     std::thread worker([&] {
         try {
             report = job->Run(relay, relay);
@@ -150,11 +152,22 @@ BuildResult BuildProgressWindow::Build(TVLProject& project, const std::string& o
             report = {};
             report.error = error.what();
         }
+        finished = true;
         // Queued behind every report of the build, so the loop ends only
         // after the window has shown them all.
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     loop.exec();
+    // The loop also ends when the application is asked to quit. The build
+    // is then abandoned at its next stop point; until it returns, the
+    // window keeps answering it, since its messages wait for this thread.
+    while (!finished) {
+        cancel_ = true;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    // What the build reported last must reach the window before the relay
+    // it went through is gone.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     worker.join();
 
     running_ = false;

@@ -194,6 +194,28 @@ private slots:
         QTRY_VERIFY(window.isNull());
     }
 
+    // When the application is asked to quit during a build, the build is
+    // abandoned at its next stop point and its last reports and box still
+    // reach the window; nothing waits on a window that stopped answering.
+    void QuitDuringABuildAbandonsIt() {
+        QPointer<BuildProgressWindow> window = new BuildProgressWindow(nullptr, notifier_);
+        window->show();
+        window->SetJobFactory(Scripted(WorkUntilStopped));
+        QTimer::singleShot(50, window, [] { QCoreApplication::exit(0); });
+        const BuildResult result = window->Build(project_, "/tmp/out.bin");
+        // Undo the quit for the tests that follow: a finished exec clears it.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+
+        QVERIFY(!result.written);
+        QVERIFY(window->LogText().endsWith(QString::fromStdString(MsgTerminatedByUser)));
+        QCOMPARE(notifier_.boxes.size(), std::size_t(1));
+        QCOMPARE(notifier_.boxes[0].text, MsgBuildBroken);
+        QCOMPARE(window->Button()->text(), QStringLiteral("Close this window..."));
+        window->CloseWindow();
+        QTRY_VERIFY(window.isNull());
+    }
+
     // A build that ends without the done flag (nothing packed, an error)
     // keeps the stop caption; an escaped error is logged and reported.
     void FailedBuildKeepsItsCaption() {
