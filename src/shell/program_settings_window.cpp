@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -304,7 +305,13 @@ void ProgramSettingsWindow::SetForm(const ProgramSettingsForm& form) {
     languages_->setExclusive(true);
 }
 
+// Only a showing by the program counts: the window system's own, after
+// the window was minimised, must not reload the controls over the user's
+// unconfirmed changes nor juggle the help topics.
 void ProgramSettingsWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
     RelabelSettingsWindow();
     if (help_) {
         help_->SuspendHelp();
@@ -312,13 +319,12 @@ void ProgramSettingsWindow::showEvent(QShowEvent* event) {
     }
     SetForm(LoadProgramSettingsForm(settings_, project_, Language));
     ShowPageTopic();
-    QDialog::showEvent(event);
 }
 
 void ProgramSettingsWindow::hideEvent(QHideEvent* event) {
-    if (help_)
-        help_->ResumeHelp();
     QDialog::hideEvent(event);
+    if (help_ && !event->spontaneous())
+        help_->ResumeHelp();
 }
 
 void ProgramSettingsWindow::ShowPageTopic() {

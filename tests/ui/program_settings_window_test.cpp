@@ -198,6 +198,28 @@ private slots:
         QCOMPARE(ParserWarnings(), 2);
     }
 
+    // Minimising and restoring the open window keeps the user's unconfirmed
+    // changes and the page's help topic; only the program's showing reloads.
+    void RestoringFromMinimisedKeepsChanges() {
+        help_->show();
+        help_->ShowHelpStep(105);
+        window_->show();
+        ProgramSettingsForm form = window_->Form();
+        form.skipBak = true;
+        form.skipList = "tmp";
+        form.allowParser = false;
+        window_->SetForm(form);
+        const int warnings = ParserWarnings();
+        window_->setWindowState(Qt::WindowMinimized);
+        window_->setWindowState(Qt::WindowNoState);
+        QVERIFY(window_->isVisible());
+        QVERIFY(window_->Form() == form);
+        QCOMPARE(ParserWarnings(), warnings);
+        QCOMPARE(help_->State().Current(), 7u);
+        window_->hide();
+        QCOMPARE(help_->State().Current(), 105u);
+    }
+
     // While the window is open the help shows its pages' topics; afterwards
     // the remembered step comes back.
     void HelpFollowsThePagesAndComesBack() {
