@@ -12,17 +12,24 @@
 
 #include "shell/program_settings.h"
 
+#include <QMainWindow>
 #include <QToolBar>
 
 namespace {
 
-// Where the help window goes: below the main window's bottom command bar
-// height, at its left edge.
+// Where the help window goes: the height of the main window's bottom
+// command bar down from the top of its client area, at its left edge. The
+// client area begins below the menu bar, which is part of the window here;
+// measured from the window's own top the help would cover the first tool
+// buttons.
 QPoint HelpAnchor(QWidget* owner) {
     if (!owner)
         return {};
     const auto* bar = owner->findChild<QToolBar*>(QStringLiteral("commandBar"));
-    return owner->mapToGlobal(QPoint(0, bar ? bar->height() : 0));
+    const auto* frame = qobject_cast<QMainWindow*>(owner);
+    const QWidget* menu = frame ? frame->menuWidget() : nullptr;
+    const int clientTop = menu && menu->isVisible() ? menu->geometry().bottom() + 1 : 0;
+    return owner->mapToGlobal(QPoint(0, clientTop + (bar ? bar->height() : 0)));
 }
 
 } // namespace

@@ -17,9 +17,12 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolBar>
 #include <QtTest>
 
 #include <deque>
@@ -305,6 +308,27 @@ private slots:
         QCOMPARE(wait.FirstLine(), QStringLiteral("---"));
         dialogs.HideWait();
         QVERIFY(!wait.isVisible());
+    }
+
+    // The help window goes to the main window's client area, the command
+    // bar's height below the menu bar, plus 4 pixels.
+    void HelpWindowGoesBelowTheMenuBar() {
+        QMainWindow main;
+        main.menuBar()->addMenu(QStringLiteral("Projekt"));
+        auto* bar = new QToolBar(&main);
+        bar->setObjectName(QStringLiteral("commandBar"));
+        bar->addAction(QStringLiteral("Synchronizovat"));
+        main.addToolBar(Qt::BottomToolBarArea, bar);
+        main.resize(640, 480);
+        main.show();
+        RecordingNotifier notifier;
+        TVLProject project;
+        TProjDef defaults;
+        QtShellDialogs dialogs(&main, notifier, project, defaults);
+        dialogs.SetHelpVisible(true);
+        QVERIFY(main.menuBar()->height() > 0 && bar->height() > 0);
+        const int top = main.menuBar()->height() + bar->height() + 4;
+        QCOMPARE(dialogs.Help().pos(), main.mapToGlobal(QPoint(0, top)));
     }
 
     // Through the seam: steps reach the help window, the creation steps
