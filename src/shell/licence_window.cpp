@@ -10,7 +10,8 @@
 
 LicenceWindow::LicenceWindow(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint),
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                         Qt::WindowStaysOnTopHint),
       choice_(new QComboBox(this)), close_(new QPushButton(this)),
       terms_(new QPlainTextEdit(this)) {
     setWindowTitle(QStringLiteral("Licence"));
