@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -83,6 +84,9 @@ ViewerPrompts DesktopPrompts(QWidget* owner) {
         QMessageBox::information(owner, caption, text);
     };
     prompts.openExternal = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    prompts.askText = [owner](const QString& caption, const QString& label) {
+        return QInputDialog::getText(owner, caption, label);
+    };
     return prompts;
 }
 
@@ -119,6 +123,8 @@ ViewerWindow::ViewerWindow(const Publication& publication, QWidget* parent)
     shortcut(QKeySequence(Qt::ALT | Qt::Key_Left), &ViewerWindow::GoBack);
     shortcut(QKeySequence(Qt::Key_Backspace), &ViewerWindow::GoBack);
     shortcut(QKeySequence(Qt::ALT | Qt::Key_Right), &ViewerWindow::GoForward);
+    if (options.AllowSelect)
+        shortcut(QKeySequence::Find, &ViewerWindow::Find);
     PlaceChildren();
 }
 
@@ -454,6 +460,20 @@ void ViewerWindow::AskQuit() {
         quitting_ = true;
         close();
     }
+}
+
+void ViewerWindow::Find() {
+    const QString text = prompts_.askText(Q(ViewerString(ViewerText::Find, language_)),
+                                          Q(ViewerString(ViewerText::FindPrompt, language_)));
+    if (text.isEmpty())
+        return;
+    // From the selection on, then once more from the top.
+    if (browser_->find(text))
+        return;
+    browser_->moveCursor(QTextCursor::Start);
+    if (!browser_->find(text))
+        prompts_.inform(Q(ViewerString(ViewerText::Find, language_)),
+                        Q(ViewerString(ViewerText::NotFound, language_)));
 }
 
 void ViewerWindow::closeEvent(QCloseEvent* event) {

@@ -26,6 +26,8 @@ struct ViewerPrompts {
     std::function<bool(const QString& caption, const QString& text)> confirm;
     std::function<void(const QString& caption, const QString& text)> inform;
     std::function<bool(const QUrl& url)> openExternal;
+    // A line of text from the reader; empty when cancelled.
+    std::function<QString(const QString& caption, const QString& label)> askText;
 };
 ViewerPrompts DesktopPrompts(QWidget* owner);
 
@@ -46,6 +48,8 @@ public:
     void GoBack();
     void GoForward();
     void AskQuit();
+    // Finds text in the page (only where the publication allows selecting).
+    void Find();
 
     PageBrowser* Browser() const { return browser_; }
     const std::string& CurrentEntry() const { return currentEntry_; }

@@ -39,6 +39,13 @@ std::string Png(int w, int h, QColor colour) {
     return bytes.toStdString();
 }
 
+std::string Lines(int count) {
+    std::string lines;
+    for (int i = 0; i < count; ++i)
+        lines += "<p>Line " + std::to_string(i) + "</p>";
+    return lines;
+}
+
 // A short silent sound in the RIFF WAVE form.
 std::string Wav() {
     const std::uint32_t samples = 800;
@@ -108,8 +115,12 @@ testpub::Spec BookSpec(bool standardSkin) {
          "<p><a href=\"IMG/BIG.PNG\">Big picture</a> <a href=\"http://example.org/\">Web</a> "
          "<a href=\"javascript:alert(1)\">Script</a> <a href=\"GONE.HTM\">Gone</a></p>"
          "</body></html>"},
-        {"BOOK\\CHAPTER 1\\SEEDS.HTM", "<html><body><p>Seeds sleep in winter.</p>"
-                                       "<a href=\"../../INDEX.HTM\">Contents</a></body></html>"},
+        {"BOOK\\CHAPTER 1\\SEEDS.HTM",
+         "<html><body><a name=\"top\"></a><p>Seeds sleep in winter.</p>"
+         "<a href=\"../../INDEX.HTM\">Contents</a>" +
+             Lines(120) +
+             "<p><a name=\"end\">The end.</a> <a href=\"#top\">Top</a></p>"
+             "</body></html>"},
         {"STYLE\\MAIN.CSS", "h1 { color: #00ff00; }"},
         {"IMG\\LOGO.PNG", Png(40, 30, Qt::blue)},
         {"IMG\\BIG.PNG", Png(1500, 1200, Qt::darkGreen)},
@@ -128,6 +139,7 @@ struct Recorder {
     QStringList questions;
     QStringList messages;
     QList<QUrl> opened;
+    QString typed;
 
     ViewerPrompts Prompts() {
         ViewerPrompts p;
@@ -140,6 +152,7 @@ struct Recorder {
             opened << url;
             return true;
         };
+        p.askText = [this](const QString&, const QString&) { return typed; };
         return p;
     }
 };
@@ -232,6 +245,28 @@ private slots:
         QVERIFY(recorder.messages.isEmpty());
     }
 
+    void anchorsScrollAndAreRemembered() {
+        Recorder recorder;
+        auto viewer = Open(*plain_, recorder);
+        QVERIFY(viewer);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
+        QScrollBar* bar = viewer->Browser()->verticalScrollBar();
+        viewer->Follow("BOOK/CHAPTER 1/SEEDS.HTM#end");
+        QCOMPARE(viewer->CurrentEntry(), std::string("BOOK\\CHAPTER 1\\SEEDS.HTM"));
+        const int end = bar->value();
+        QVERIFY(end > 0);
+        viewer->Follow("#top");
+        QVERIFY(bar->value() < 20); // the anchor below the document's margin
+        const int top = bar->value();
+        viewer->GoBack();
+        QCOMPARE(bar->value(), end);
+        viewer->GoForward();
+        QCOMPARE(bar->value(), top);
+        viewer->GoBack();
+        viewer->GoBack();
+        QCOMPARE(viewer->CurrentEntry(), std::string("INDEX.HTM"));
+    }
+
     void loadsPicturesAndStyleSheetsFromThePackage() {
         Recorder recorder;
         auto viewer = Open(*plain_, recorder);
@@ -291,6 +326,22 @@ private slots:
         QVERIFY(viewer->Browser()->textCursor().hasSelection());
         viewer->Browser()->copy();
         QVERIFY(!QApplication::clipboard()->text().contains("Welcome"));
+    }
+
+    void findsTextWhereSelectingIsAllowed() {
+        Recorder recorder;
+        auto viewer = Open(*plain_, recorder);
+        QVERIFY(viewer);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
+        recorder.typed = "Big picture";
+        viewer->Find();
+        QCOMPARE(viewer->Browser()->textCursor().selectedText(), QString("Big picture"));
+        // Again: the search wraps round to the same words.
+        viewer->Find();
+        QCOMPARE(viewer->Browser()->textCursor().selectedText(), QString("Big picture"));
+        recorder.typed = "not in the page";
+        viewer->Find();
+        QCOMPARE(recorder.messages, QStringList{"The text was not found."});
     }
 
     void closingAsksTheQuitQuestion() {
