@@ -2,6 +2,7 @@
 
 #include "admission_filters.h"
 #include "text_case.h"
+#include "work_list.h"
 
 #include <algorithm>
 #include <ctime>
@@ -12,17 +13,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Trimmed(const std::string& text) {
-    const auto blank = [](unsigned char c) { return c <= ' ' || c == 0x7F; };
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && blank(static_cast<unsigned char>(text[begin])))
-        ++begin;
-    while (end > begin && blank(static_cast<unsigned char>(text[end - 1])))
-        --end;
-    return text.substr(begin, end - begin);
-}
 
 std::string NowText() {
     const std::time_t now = std::time(nullptr);
@@ -36,9 +26,9 @@ std::string NowText() {
 bool HasSubfolderNamed(const TDirData& parent, const std::string& name) {
     if (!parent.Dirs)
         return false;
-    const std::string wanted = ToUpperText(Trimmed(name));
+    const std::string wanted = ToUpperText(TrimBlanks(name));
     return std::any_of(parent.Dirs->begin(), parent.Dirs->end(), [&](const auto& dir) {
-        return dir && ToUpperText(Trimmed(dir->Name)) == wanted;
+        return dir && ToUpperText(TrimBlanks(dir->Name)) == wanted;
     });
 }
 
@@ -68,7 +58,7 @@ void ImportDiskFolder(TVLProject& project, TDirData& target, const std::string& 
     const std::vector<DiskEntry> entries = SortedEntries(diskFolder);
     const std::string added = NowText();
     for (const DiskEntry& entry : entries) {
-        const std::string name = Trimmed(entry.name);
+        const std::string name = TrimBlanks(entry.name);
         if (entry.folder || name.empty() || IsSkippedFile(project, name))
             continue;
         const std::string path = (fs::path(diskFolder) / entry.name).string();
