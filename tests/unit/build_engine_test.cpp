@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -483,6 +485,28 @@ TEST_F(BuildEngineTest, MissingStubOrUnwritableFolderLeaveNoFile) {
     const BuildReport report = Build();
     EXPECT_EQ(report.end, BuildEnd::Failed);
     EXPECT_NE(report.error.find(out_.string()), std::string::npos) << report.error;
+}
+
+// A write that fails half way (here: a file size limit, as a full disk
+// would) leaves neither a partial publication nor a temporary file.
+TEST_F(BuildEngineTest, WriteFailureLeavesNoFileAndKeepsTheOldOne) {
+    SampleProject();
+    WriteAll(out_, "old");
+    struct rlimit before {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limited = before;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const BuildReport report = Build();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(report.end, BuildEnd::Failed);
+    EXPECT_NE(report.error.find(out_.string()), std::string::npos) << report.error;
+    EXPECT_FALSE(report.done);
+    EXPECT_EQ(ReadAll(out_), "old");
+    EXPECT_EQ(FilesIn(out_.parent_path()), std::vector<std::string>{"book.exe"});
 }
 
 TEST_F(BuildEngineTest, UnreadableFileEscapesWithItsName) {
