@@ -142,9 +142,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
-    ViewerWindow viewer(*publication);
-    if (!viewer.ShowFirstPage())
+    try {
+        ViewerWindow viewer(*publication);
+        if (!viewer.ShowFirstPage())
+            return 1;
+        viewer.Present();
+        return app.exec();
+    } catch (const std::exception& error) {
+        // Whatever the publication holds, the reader gets a message, not a
+        // crash.
+        std::cerr << "vellumo: " << publication->Path() << ": " << error.what() << '\n';
+        QMessageBox::critical(nullptr, QStringLiteral("Vellumo"),
+                              QString::fromStdString(error.what()));
         return 1;
-    viewer.Present();
-    return app.exec();
+    }
 }

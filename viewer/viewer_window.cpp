@@ -104,8 +104,7 @@ ViewerWindow::ViewerWindow(const Publication& publication, QWidget* parent)
     }
     if (options.SoundEnabled) {
         const auto soundBytes = [this](bool on, pkg::ViewerString which) {
-            const auto index = on ? Resolve(publication_.String(which)) : std::nullopt;
-            return index ? EntryBytes(*index) : QByteArray();
+            return on ? BytesOrNull(Resolve(publication_.String(which))) : QByteArray();
         };
         sounds_ = new LinkSounds(soundBytes(options.OverSoundOn, pkg::kHotspotOverSnd),
                                  soundBytes(options.ClickSoundOn, pkg::kHotspotClickSnd), this);
@@ -141,14 +140,13 @@ void ViewerWindow::ReadSkin() {
             if (iniName.empty() && candidate >= 0 && candidate < 4)
                 iniName = publication_.String(
                     static_cast<pkg::ViewerString>(pkg::kSkinIniUpTo800 + candidate));
-    const auto ini = iniName.empty() ? std::nullopt : Resolve(iniName);
-    if (ini)
-        layout_ = skin::ReadLayout(EntryBytes(*ini).toStdString());
+    // A missing or damaged skin INI leaves the default window.
+    const QByteArray ini = iniName.empty() ? QByteArray() : BytesOrNull(Resolve(iniName));
+    if (!ini.isNull())
+        layout_ = skin::ReadLayout(ini.toStdString());
     if (!layout_.DrawsPicture())
         return;
-    const auto pictureIndex = Resolve(layout_.picture);
-    if (pictureIndex)
-        skinPicture_ = QImage::fromData(EntryBytes(*pictureIndex));
+    skinPicture_ = QImage::fromData(BytesOrNull(Resolve(layout_.picture)));
     // Without its picture a frameless skin would leave the reader with no
     // way to move or close the window: fall back to the desktop's frame.
     if (skinPicture_.isNull() && layout_.window.border == skin::Border::None &&
@@ -267,14 +265,17 @@ QByteArray ViewerWindow::LoadLinked(const QString& link) const {
     const LinkTarget target = ClassifyLink(link.toStdString());
     if (target.kind != LinkKind::Entry)
         return {};
-    const auto index = Resolve(target.path);
+    // A damaged picture or style sheet shows as missing; the page itself
+    // still opens.
+    return BytesOrNull(Resolve(target.path));
+}
+
+QByteArray ViewerWindow::BytesOrNull(std::optional<std::size_t> index) const {
     if (!index)
         return {};
     try {
         return EntryBytes(*index);
     } catch (const std::exception&) {
-        // A damaged picture or style sheet shows as missing; the page
-        // itself still opens.
         return {};
     }
 }
@@ -392,11 +393,7 @@ void ViewerWindow::GoForward() {
 
 void ViewerWindow::ShowPicture(std::size_t index) {
     const std::string& name = publication_.Items()[index].Name;
-    QImage image;
-    try {
-        image = QImage::fromData(EntryBytes(index));
-    } catch (const std::exception&) {
-    }
+    const QImage image = QImage::fromData(BytesOrNull(index));
     if (image.isNull()) {
         Inform(Q(ViewerString(ViewerText::NotShowable, language_)).arg(Q(name)));
         return;

@@ -78,7 +78,10 @@ private:
     void RunCommand(skin::Command command, const QPoint& at);
 
     std::optional<std::size_t> Resolve(const std::string& path) const;
+    // Throws for a damaged entry.
     QByteArray EntryBytes(std::size_t index) const;
+    // Null for a missing (no index) or damaged entry.
+    QByteArray BytesOrNull(std::optional<std::size_t> index) const;
     QByteArray LoadLinked(const QString& link) const;
     // Shows a page and records it in the history.
     bool Navigate(const HistoryPlace& place);

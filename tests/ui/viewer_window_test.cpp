@@ -466,6 +466,26 @@ private slots:
         QVERIFY(recorder.questions.isEmpty());
     }
 
+    void damagedSkinFilesLeaveTheDefaultWindow() {
+        // One byte changed inside the skin INI's and the skin picture's
+        // streams.
+        std::vector<std::uint8_t> bytes = testpub::Bytes(BookSpec(true));
+        for (const char* name : {kSkinName, kSkinPicture}) {
+            const TPakItem& item = skinned_->Items()[*skinned_->Find(name)];
+            bytes[skinned_->Reader().HeaderOffset() + skinned_->Reader().Header().DataStart +
+                  item.Offset + item.PackedSize / 2] ^= 0x55;
+        }
+        testpub::Write(dir_ / "badskin.bin", bytes);
+        const Publication publication = Publication::Open((dir_ / "badskin.bin").string());
+        Recorder recorder;
+        auto viewer = Open(publication, recorder);
+        QVERIFY(viewer);
+        QVERIFY(!viewer->DrawsSkinPicture());
+        QCOMPARE(viewer->windowTitle(), QString("Vellumo"));
+        QVERIFY(!(viewer->windowFlags() & Qt::FramelessWindowHint));
+        QVERIFY(viewer->Browser()->toPlainText().contains("Welcome to the book."));
+    }
+
     void missingFirstPageIsReported() {
         testpub::Spec spec = BookSpec(false);
         spec.strings[pkg::kFirstShownPakPath] = "book\\gone.htm";
