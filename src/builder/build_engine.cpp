@@ -4,7 +4,6 @@
 #include "build_texts.h"
 #include "html/link_rewriter.h"
 #include "notifier.h"
-#include "ordered_pipeline.h"
 #include "package_writer.h"
 #include "publication_output.h"
 #include "resources.h"
@@ -14,11 +13,13 @@
 #include "skin_ini.h"
 #include "viewer_strings.h"
 #include "work_list.h"
+#include "work_pool.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <stdexcept>
 #include <thread>
@@ -199,7 +200,8 @@ private:
         }
         const PackContext context = MakePackContext();
         const std::vector<TSoubor>& items = work_.items;
-        OrderedPipeline<PackedFile> pipeline(
+        std::vector<std::optional<Staged>> staged(items.size());
+        WorkPool<PackedFile> pool(
             items.size(), WorkerCount(e_.settings_.threads),
             [&items, &context](std::size_t i) { return PackItem(items[i], context); });
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -208,8 +210,12 @@ private:
             log_.FileLabel("[" + std::to_string(n_) + "] " + item.PakName);
             log_.PathLabel(item.Source);
             StopPoint();
-            PackedFile packed = pipeline.Take();
-            Commit(item, packed);
+            while (!staged[i]) {
+                typename WorkPool<PackedFile>::Done done = pool.Take();
+                staged[done.index] = Stage(done);
+            }
+            Commit(item, *staged[i]);
+            staged[i].reset();
             log_.GaugePosition(kOverallGauge,
                                static_cast<int>(std::min<std::size_t>(i + 1, INT32_MAX)));
             log_.FiguresChanged();
@@ -221,10 +227,66 @@ private:
         StopPoint();
     }
 
-    // Tells what happened to one item, in work-list order, and keeps its
-    // stream.
-    void Commit(const TSoubor& item, PackedFile& packed) {
+    // What is kept of a packed item until its turn comes: its stream is
+    // already in the hunk, so a slow item ahead of it holds up no memory.
+    struct Staged {
+        PackedFile file; // without its stream
+        std::uint64_t hunkOffset = 0;
+        std::uint64_t length = 0;
+        std::exception_ptr error; // told at the item's turn
+        bool memoryFailed = false;
+    };
+
+    // Moves a finished item's stream into the hunk, in the order items
+    // finish; where it lies is remembered for writing.
+    Staged Stage(typename WorkPool<PackedFile>::Done& done) {
+        Staged staged;
+        staged.error = done.error;
+        if (!done.result)
+            return staged;
+        staged.file = std::move(*done.result);
+        if (staged.file.state != PackedFile::State::Packed)
+            return staged;
+        Bytes stream = std::move(staged.file.stream);
+        staged.length = stream.size();
+        // Offsets are 32-bit in the package; stop before they would wrap.
+        if (staged.file.size > kFormatLimit) {
+            staged.error = std::make_exception_ptr(std::runtime_error(
+                FormatMessage(TextFileTooBig(), work_.items[done.index].PakName)));
+            return staged;
+        }
+        if (hunkFailed_ || hunkUsed_ + staged.length > kFormatLimit) {
+            staged.memoryFailed = hunkFailed_;
+            if (!hunkFailed_)
+                staged.error = std::make_exception_ptr(std::runtime_error(TextPublicationTooBig()));
+            return staged;
+        }
+        std::uint8_t* destination = nullptr;
+        if (hunk_.Strategy() == HunkStrategy::Virtual) {
+            hunk_.Hunk_Realloc(cursor_, staged.length);
+            destination = cursor_;
+        } else {
+            hunk_.Hunk_Realloc(hunkBase_, hunkUsed_ + staged.length);
+            destination = hunkBase_ == nullptr ? nullptr : hunkBase_ + hunkUsed_;
+        }
+        if (destination == nullptr || hunk_.ErrorFlag()) {
+            hunkFailed_ = true;
+            staged.memoryFailed = true;
+            return staged;
+        }
+        std::memcpy(destination, stream.data(), staged.length);
+        staged.hunkOffset = hunkUsed_;
+        hunkUsed_ += staged.length;
+        return staged;
+    }
+
+    // Tells what happened to one item, in work-list order, and records its
+    // entry.
+    void Commit(const TSoubor& item, const Staged& staged) {
+        if (staged.error)
+            std::rethrow_exception(staged.error);
         using State = PackedFile::State;
+        const PackedFile& packed = staged.file;
         switch (packed.state) {
         case State::Missing:
             log_.LogLine(FormatMessage(FmtFileNotOnDisc, item.Source));
@@ -259,41 +321,25 @@ private:
             e_.notifier_.Show(notice.caption, notice.text, notice.icon);
         log_.GaugePosition(kFileGauge, 2);
         if (packed.state == State::Packed)
-            Keep(item, packed);
+            Keep(item, staged);
         else
             log_.LogLine(MsgBadPackOutput + item.Source);
         log_.GaugePosition(kFileGauge, 3);
     }
 
-    void Keep(const TSoubor& item, const PackedFile& packed) {
-        if (packed.size > kFormatLimit)
-            throw std::runtime_error(FormatMessage(TextFileTooBig(), item.PakName));
-        const std::uint64_t length = packed.stream.size();
-        // Offsets are 32-bit in the package; stop before they would wrap.
-        if (offset_ + length > kFormatLimit)
-            throw std::runtime_error(TextPublicationTooBig());
-        e_.figures_.packedTotal += length;
-
-        std::uint8_t* destination = nullptr;
-        if (hunk_.Strategy() == HunkStrategy::Virtual) {
-            hunk_.Hunk_Realloc(cursor_, length);
-            destination = cursor_;
-        } else {
-            hunk_.Hunk_Realloc(hunkBase_, e_.figures_.packedTotal);
-            destination = hunkBase_ == nullptr ? nullptr : hunkBase_ + offset_;
-        }
-        if (destination == nullptr || hunk_.ErrorFlag())
+    void Keep(const TSoubor& item, const Staged& staged) {
+        e_.figures_.packedTotal += staged.length;
+        if (staged.memoryFailed)
             MemoryFailure();
-        std::memcpy(destination, packed.stream.data(), length);
-
         TPakItem entry;
         entry.Name = item.PakName;
         entry.NameSum = NameByteSum(entry.Name);
         entry.Offset = static_cast<std::uint32_t>(offset_);
-        entry.PackedSize = static_cast<std::uint32_t>(length);
-        entry.Size = static_cast<std::uint32_t>(packed.size);
+        entry.PackedSize = static_cast<std::uint32_t>(staged.length);
+        entry.Size = static_cast<std::uint32_t>(staged.file.size);
         entries_.push_back(std::move(entry));
-        offset_ += length;
+        hunkOffsets_.push_back(staged.hunkOffset);
+        offset_ += staged.length;
     }
 
     void AssembleLumpinfo() {
@@ -344,7 +390,10 @@ private:
         prepared_.Lumpinfo = {};
         log_.GaugePosition(kFileGauge, 7);
         log_.LogLine(MsgWritingFiles);
-        file.Write(hunkBase_, static_cast<std::size_t>(offset_));
+        // The hunk holds the streams in the order they finished; the
+        // package wants them in entry order.
+        for (std::size_t k = 0; k < entries_.size(); ++k)
+            file.Write(hunkBase_ + hunkOffsets_[k], entries_[k].PackedSize);
         hunk_.Hunk_Free(hunkBase_);
         log_.GaugePosition(kFileGauge, 8);
         const double size = static_cast<double>(file.Size());
@@ -384,7 +433,10 @@ private:
     std::uint8_t* cursor_ = nullptr;
     WorkList work_;
     std::vector<TPakItem> entries_;
-    std::uint64_t offset_ = 0;
+    std::vector<std::uint64_t> hunkOffsets_; // where each entry's stream lies in the hunk
+    std::uint64_t offset_ = 0;               // package offset of the next entry
+    std::uint64_t hunkUsed_ = 0;             // bytes of the hunk filled
+    bool hunkFailed_ = false;
     int n_ = 1;
     bool cancel_ = false;
     PackageParts parts_;

@@ -1,13 +1,13 @@
-// Runs one job per item on worker threads and hands the results back to
-// the calling thread strictly in item order, so that whatever the caller
-// does with them (log lines, package bytes) is the same for any number of
-// threads.
+// Runs one job per item on worker threads, starting the items in order,
+// and hands each result back to the calling thread as soon as it is done,
+// with its item index. The caller puts results back in item order itself
+// (the build keeps only a few bytes per item for that, the data goes
+// straight into the hunk), so a slow item does not hold up the others.
 //
-// Memory stays bounded by a window of threads + 1 items: an item is only
-// started while fewer than threads + 1 items are started and not yet
-// finished with by the caller. The item the caller is working on counts
-// until it asks for the next one, so with N threads at most N items are
-// being produced while one is consumed.
+// Memory stays bounded: an item is only started while fewer than
+// threads + 1 items are started and not yet finished with by the caller
+// (a result counts until the caller asks for the next one), so at most
+// threads + 1 results exist at once besides what the caller keeps.
 #pragma once
 
 #include <algorithm>
@@ -22,11 +22,17 @@
 #include <utility>
 #include <vector>
 
-template <class Result> class OrderedPipeline {
+template <class Result> class WorkPool {
 public:
     using Job = std::function<Result(std::size_t index)>;
 
-    OrderedPipeline(std::size_t count, unsigned threads, Job job)
+    struct Done {
+        std::size_t index = 0;
+        std::optional<Result> result; // empty when the job threw
+        std::exception_ptr error;
+    };
+
+    WorkPool(std::size_t count, unsigned threads, Job job)
         : job_(std::move(job)), count_(count), window_(std::max(1u, threads) + std::size_t{1}) {
         const std::size_t workers = std::min<std::size_t>(std::max(1u, threads), count);
         workers_.reserve(workers);
@@ -34,30 +40,29 @@ public:
             workers_.emplace_back([this] { Work(); });
     }
 
-    ~OrderedPipeline() { Stop(); }
+    ~WorkPool() { Stop(); }
 
-    OrderedPipeline(const OrderedPipeline&) = delete;
-    OrderedPipeline& operator=(const OrderedPipeline&) = delete;
+    WorkPool(const WorkPool&) = delete;
+    WorkPool& operator=(const WorkPool&) = delete;
 
-    // The result of the next item in order, waiting for it when needed.
-    // Calling it again declares the previous result finished with. An
-    // exception thrown by the job comes out here, at that item's turn.
-    Result Take() {
+    // The next item to finish, waiting for one when none is ready. Calling
+    // it again declares the previous result finished with. Must not be
+    // called more often than there are items.
+    Done Take() {
         std::unique_lock lock(mutex_);
-        // Finishing with one item lets exactly one more start.
-        finished_ = taken_;
-        if (idleWorkers_ > 0)
-            started_.notify_one();
+        // Finishing with one result lets exactly one more item start.
+        if (finished_ != taken_) {
+            finished_ = taken_;
+            if (idleWorkers_ > 0)
+                started_.notify_one();
+        }
         consumerWaiting_ = true;
-        ready_.wait(lock, [this] { return !slots_.empty() && slots_.front().ready; });
+        ready_.wait(lock, [this] { return !done_.empty(); });
         consumerWaiting_ = false;
-        Slot slot = std::move(slots_.front());
-        slots_.pop_front();
+        Done done = std::move(done_.front());
+        done_.pop_front();
         ++taken_;
-        lock.unlock();
-        if (slot.error)
-            std::rethrow_exception(slot.error);
-        return std::move(*slot.value);
+        return done;
     }
 
     // Starts no further item and waits for the items under way, whose
@@ -73,16 +78,10 @@ public:
                 worker.join();
     }
 
-    // Most items that can be in memory at once.
+    // Most results that can exist at once.
     std::size_t Window() const { return window_; }
 
 private:
-    struct Slot {
-        std::optional<Result> value;
-        std::exception_ptr error;
-        bool ready = false;
-    };
-
     void Work() {
         for (;;) {
             std::unique_lock lock(mutex_);
@@ -94,22 +93,20 @@ private:
             if (stopping_ || next_ >= count_)
                 return;
             const std::size_t index = next_++;
-            slots_.emplace_back();
             lock.unlock();
 
-            Slot done;
+            Done done;
+            done.index = index;
             try {
-                done.value.emplace(job_(index));
+                done.result.emplace(job_(index));
             } catch (...) {
                 done.error = std::current_exception();
             }
-            done.ready = true;
 
             lock.lock();
-            slots_[index - taken_] = std::move(done);
-            // Waking the caller costs a context switch; only the item it
-            // waits for is worth one.
-            const bool wake = consumerWaiting_ && index == taken_;
+            done_.push_back(std::move(done));
+            // Waking the caller costs a context switch; only do it when it waits.
+            const bool wake = consumerWaiting_;
             lock.unlock();
             if (wake)
                 ready_.notify_one();
@@ -123,11 +120,11 @@ private:
     std::condition_variable started_;
     std::condition_variable ready_;
     std::size_t next_ = 0;     // next item to start
-    std::size_t taken_ = 0;    // items handed to the caller
-    std::size_t finished_ = 0; // items the caller is done with
+    std::size_t taken_ = 0;    // results handed to the caller
+    std::size_t finished_ = 0; // results the caller is done with
     bool stopping_ = false;
     bool consumerWaiting_ = false;
     unsigned idleWorkers_ = 0;
-    std::deque<Slot> slots_; // items [taken_, next_)
+    std::deque<Done> done_; // finished, not yet taken
     std::vector<std::thread> workers_;
 };
