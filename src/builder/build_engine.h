@@ -4,9 +4,10 @@
 // Notifier. The build progress window, the command line and the tests
 // drive the same engine.
 //
-// Files are read, rewritten and compressed on worker threads while their
-// results are taken in work-list order, so the log and the package bytes
-// are the same for any number of threads.
+// Files are read, rewritten and compressed on worker threads. Each stream
+// goes into the hunk as soon as it is ready, while the log, the gauges and
+// the package entries follow the work-list order, so the log and the
+// package bytes are the same for any number of threads.
 #pragma once
 
 #include "build_figures.h"
