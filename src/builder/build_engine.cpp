@@ -390,10 +390,7 @@ private:
         prepared_.Lumpinfo = {};
         log_.GaugePosition(kFileGauge, 7);
         log_.LogLine(MsgWritingFiles);
-        // The hunk holds the streams in the order they finished; the
-        // package wants them in entry order.
-        for (std::size_t k = 0; k < entries_.size(); ++k)
-            file.Write(hunkBase_ + hunkOffsets_[k], entries_[k].PackedSize);
+        WriteStreams(file);
         hunk_.Hunk_Free(hunkBase_);
         log_.GaugePosition(kFileGauge, 8);
         const double size = static_cast<double>(file.Size());
@@ -404,6 +401,20 @@ private:
         log_.LogLine(MsgDone);
         report.done = true;
         report.end = BuildEnd::Done;
+    }
+
+    // The hunk holds the streams in the order they finished; the package
+    // wants them in entry order. Streams that already lie in that order
+    // (nearly all of them) go out in one write.
+    void WriteStreams(PublicationFile& file) {
+        std::size_t k = 0;
+        while (k < entries_.size()) {
+            const std::uint64_t start = hunkOffsets_[k];
+            std::uint64_t end = start + entries_[k].PackedSize;
+            for (++k; k < entries_.size() && hunkOffsets_[k] == end; ++k)
+                end += entries_[k].PackedSize;
+            file.Write(hunkBase_ + start, static_cast<std::size_t>(end - start));
+        }
     }
 
     bool WriteStub(PublicationFile& file) {
