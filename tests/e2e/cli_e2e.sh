@@ -10,28 +10,9 @@ cli=$1
 sample=$2
 case_name=$3
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME="$work/config"
-cp -r "$sample" "$work/src"
-cd "$work"
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Runs the CLI and checks its exit code: expect CODE CMD...
-expect() {
-    local want=$1
-    shift
-    local got=0
-    "$cli" "$@" >"$work/stdout" 2>"$work/stderr" || got=$?
-    if [[ $got -ne $want ]]; then
-        cat "$work/stdout" "$work/stderr" >&2
-        fail "tomebind3-cli $* exited $got, expected $want"
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
+enter_work_folder "$sample"
+expect_prefix=("$cli")
 
 new_project() {
     expect 0 new src -o book.vlp --first index.htm

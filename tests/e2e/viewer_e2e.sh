@@ -11,28 +11,8 @@ sample=$4
 shots=$5
 case_name=$6
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME="$work/config"
-cp -r "$sample" "$work/src"
-cd "$work"
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Runs a program and checks its exit code: expect CODE CMD...
-expect() {
-    local want=$1
-    shift
-    local got=0
-    "$@" >"$work/stdout" 2>"$work/stderr" || got=$?
-    if [[ $got -ne $want ]]; then
-        cat "$work/stdout" "$work/stderr" >&2
-        fail "$* exited $got, expected $want"
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
+enter_work_folder "$sample"
 
 build_sample() {
     expect 0 "$cli" new src -o book.vlp --first index.htm

@@ -206,7 +206,7 @@ private slots:
         QVERIFY(w.CommandBar()->isVisible());
         QVERIFY(w.Actions().toolCommandBar->isChecked());
         QVERIFY(w.HasBackgroundTile());
-        QCOMPARE(notifier_->messages.size(), 0u);
+        QCOMPARE(notifier_->boxes.size(), 0u);
         Shot(&w, "main_window_new_project_english");
     }
 
@@ -243,7 +243,7 @@ private slots:
     void startupArgumentThatIsNoFileShowsStartDialogSilently() {
         Started({QString::fromStdString(Path("absent.vlp"))});
         QCOMPARE(dialogs_->calls, (std::vector<std::string>{"language", "start"}));
-        QCOMPARE(notifier_->messages.size(), 0u);
+        QCOMPARE(notifier_->boxes.size(), 0u);
     }
 
     void startupArgumentThatFailsToLoadSaysSoThenStartDialog() {

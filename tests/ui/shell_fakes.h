@@ -8,6 +8,7 @@
 #include "project_dialogs.h"
 #include "project_windows.h"
 #include "qt_shell_dialogs.h"
+#include "recording_notifier.h"
 #include "shell/messages.h"
 
 #include <deque>
@@ -15,23 +16,13 @@
 #include <string>
 #include <vector>
 
-struct ShownMessage {
-    std::string caption;
-    std::string text;
-    MsgIcon icon = MsgIcon::None;
-    bool question = false;
-};
-
 // Answers questions from `answers` in order; a question nobody scripted
 // is answered Cancel and remembered as unexpected.
-class ScriptedNotifier : public Notifier {
+class ScriptedNotifier : public RecordingNotifier {
 public:
-    void Show(const std::string& caption, const std::string& text, MsgIcon icon) override {
-        messages.push_back({caption, text, icon, false});
-    }
     MsgAnswer Ask(const std::string& caption, const std::string& text, MsgIcon icon,
-                  MsgButtons) override {
-        messages.push_back({caption, text, icon, true});
+                  MsgButtons buttons) override {
+        RecordingNotifier::Ask(caption, text, icon, buttons);
         if (answers.empty()) {
             ++unexpectedQuestions;
             return MsgAnswer::Cancel;
@@ -40,27 +31,23 @@ public:
         answers.pop_front();
         return answer;
     }
-    void Beep() override { ++beeps; }
 
     std::vector<std::string> Questions() const {
         std::vector<std::string> texts;
-        for (const ShownMessage& m : messages)
-            if (m.question)
-                texts.push_back(m.text);
+        for (const RecordedBox& box : Asked())
+            texts.push_back(box.text);
         return texts;
     }
-    std::vector<ShownMessage> Boxes() const {
-        std::vector<ShownMessage> boxes;
-        for (const ShownMessage& m : messages)
-            if (!m.question)
-                boxes.push_back(m);
-        return boxes;
+    std::vector<RecordedBox> Boxes() const {
+        std::vector<RecordedBox> messages;
+        for (const RecordedBox& box : boxes)
+            if (!box.question)
+                messages.push_back(box);
+        return messages;
     }
 
     std::deque<MsgAnswer> answers;
-    std::vector<ShownMessage> messages;
     int unexpectedQuestions = 0;
-    int beeps = 0;
 };
 
 // The start-up dialogs answer from the script; the build runs in the

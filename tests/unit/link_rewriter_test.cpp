@@ -1,6 +1,7 @@
 #include "html/link_rewriter.h"
 #include "html/style_rewriting.h"
 
+#include "never_asked_notifier.h"
 #include "shell/message_format.h"
 #include "shell/messages.h"
 
@@ -36,23 +37,6 @@ struct Lines {
     std::vector<std::string> lines;
     RewriteReport Target() {
         return [this](const std::string& line) { lines.push_back(line); };
-    }
-};
-
-struct Box {
-    std::string caption, text;
-    MsgIcon icon;
-};
-
-class RecordingNotifier : public Notifier {
-public:
-    std::vector<Box> boxes;
-    void Show(const std::string& caption, const std::string& text, MsgIcon icon) override {
-        boxes.push_back({caption, text, icon});
-    }
-    MsgAnswer Ask(const std::string&, const std::string&, MsgIcon, MsgButtons) override {
-        ADD_FAILURE() << "the rewriter never asks";
-        return MsgAnswer::Cancel;
     }
 };
 
@@ -342,7 +326,7 @@ protected:
     }
 
     fs::path dir_;
-    RecordingNotifier notifier_;
+    NeverAskedNotifier notifier_;
 };
 
 TEST_F(RewriteHtmlEntry, ReplacesContentWithRewrittenPage) {

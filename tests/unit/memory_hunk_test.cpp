@@ -1,7 +1,9 @@
 #include "build_observer.h"
 #include "bz_stream.h"
 #include "memory_hunk.h"
+#include "never_asked_notifier.h"
 #include "notifier.h"
+#include "recording_observer.h"
 #include "shell/messages.h"
 
 #include <gtest/gtest.h>
@@ -16,37 +18,6 @@
 
 namespace {
 
-struct Shown {
-    std::string caption;
-    std::string text;
-    MsgIcon icon;
-};
-
-class RecordingNotifier : public Notifier {
-public:
-    std::vector<Shown> shown;
-    void Show(const std::string& caption, const std::string& text, MsgIcon icon) override {
-        shown.push_back({caption, text, icon});
-    }
-    MsgAnswer Ask(const std::string&, const std::string&, MsgIcon, MsgButtons) override {
-        ADD_FAILURE() << "the hunk never asks";
-        return MsgAnswer::No;
-    }
-};
-
-class RecordingLog : public BuildObserver {
-public:
-    std::vector<std::string> lines;
-    void LogLine(const std::string& line) override { lines.push_back(line); }
-    void GroupTitle(const std::string&) override {}
-    void FileLabel(const std::string&) override {}
-    void PathLabel(const std::string&) override {}
-    void GaugeMax(int, int) override {}
-    void GaugePosition(int, int) override {}
-    void FiguresChanged() override {}
-    bool StopPoint() override { return false; }
-};
-
 const std::size_t kPage = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 
 class MemoryHunkTest : public ::testing::Test {
@@ -55,8 +26,8 @@ protected:
         Language = 1;
         AssignMessages();
     }
-    RecordingNotifier notifier;
-    RecordingLog log;
+    NeverAskedNotifier notifier;
+    RecordingObserver log;
 };
 
 void Fill(std::uint8_t* p, std::size_t n, std::uint8_t seed) {
@@ -170,7 +141,7 @@ TEST_F(MemoryHunkTest, HeapBlockGrowsAndKeepsContent) {
     }
     hunk.Hunk_Free(p);
     EXPECT_EQ(p, nullptr);
-    EXPECT_TRUE(notifier.shown.empty());
+    EXPECT_TRUE(notifier.boxes.empty());
 }
 
 TEST_F(MemoryHunkTest, GlobalBlockGrowsInPlaceAndKeepsContent) {
@@ -191,7 +162,7 @@ TEST_F(MemoryHunkTest, GlobalBlockGrowsInPlaceAndKeepsContent) {
     EXPECT_EQ(p[grown - 1], 0);
     Fill(p, grown, 1);
     EXPECT_FALSE(hunk.ErrorFlag());
-    EXPECT_TRUE(notifier.shown.empty());
+    EXPECT_TRUE(notifier.boxes.empty());
     hunk.Hunk_Free(p);
     EXPECT_EQ(p, nullptr);
 }
@@ -211,22 +182,22 @@ TEST_F(MemoryHunkTest, GlobalGrowthBlockedByNextMappingIsReported) {
     hunk.Hunk_Realloc(p, 3 * kPage);
     EXPECT_EQ(p, nullptr);
     EXPECT_TRUE(hunk.ErrorFlag());
-    ASSERT_EQ(notifier.shown.size(), 1u);
-    EXPECT_EQ(notifier.shown[0].caption, "Error when allocating memory!!!");
-    EXPECT_EQ(notifier.shown[0].icon, MsgIcon::Error);
-    EXPECT_EQ(notifier.shown[0].text,
+    ASSERT_EQ(notifier.boxes.size(), 1u);
+    EXPECT_EQ(notifier.boxes[0].caption, "Error when allocating memory!!!");
+    EXPECT_EQ(notifier.boxes[0].icon, MsgIcon::Error);
+    EXPECT_EQ(notifier.boxes[0].text,
               "Hunk_Realloc: globalalloc/globalrealloc FAILED.\n\rTry to use another memory "
               "setting!\r\nfor size = " +
                   std::to_string(3 * kPage));
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0], notifier.shown[0].text);
+    EXPECT_EQ(log.lines[0], notifier.boxes[0].text);
     // The failed growth leaves the old block intact and still releasable.
     EXPECT_TRUE(Holds(block, 2 * kPage, 5));
     std::uint8_t* old = block;
     hunk.Hunk_Free(old);
     if (blocker != MAP_FAILED)
         munmap(blocker, kPage);
-    EXPECT_EQ(notifier.shown.size(), 1u);
+    EXPECT_EQ(notifier.boxes.size(), 1u);
 }
 
 TEST_F(MemoryHunkTest, VirtualRegionHandsOutContiguousCommittedPieces) {
@@ -260,7 +231,7 @@ TEST_F(MemoryHunkTest, VirtualRegionHandsOutContiguousCommittedPieces) {
     }
     EXPECT_EQ(hunk.HunkCurSize(), static_cast<std::size_t>(expected - base));
     EXPECT_FALSE(hunk.ErrorFlag());
-    EXPECT_TRUE(notifier.shown.empty());
+    EXPECT_TRUE(notifier.boxes.empty());
     hunk.Hunk_Free(base);
 }
 
@@ -276,17 +247,17 @@ TEST_F(MemoryHunkTest, VirtualOverrunIsReportedWithBothNumbers) {
 
     hunk.Hunk_Realloc(cursor, 1);
     EXPECT_TRUE(hunk.ErrorFlag());
-    ASSERT_FALSE(notifier.shown.empty());
-    EXPECT_EQ(notifier.shown[0].text,
+    ASSERT_FALSE(notifier.boxes.empty());
+    EXPECT_EQ(notifier.boxes[0].text,
               "Hunk_Realloc: hunk_cursize[129] > hunk_size[128] !\n\rBad approximation of memory "
               "size...");
 
     // Past the mapping itself nothing is committed: the piece is refused.
-    notifier.shown.clear();
+    notifier.boxes.clear();
     hunk.Hunk_Realloc(cursor, 2 * kPage);
     EXPECT_EQ(cursor, nullptr);
-    ASSERT_EQ(notifier.shown.size(), 2u);
-    EXPECT_EQ(notifier.shown[1].text,
+    ASSERT_EQ(notifier.boxes.size(), 2u);
+    EXPECT_EQ(notifier.boxes[1].text,
               "Hunk_Realloc: VirtualAlloc failed!\n\rTry another memory setting!\r\nfor size = " +
                   std::to_string(2 * kPage));
     hunk.Hunk_Free(base);
@@ -320,14 +291,14 @@ TEST_F(MemoryHunkTest, ImpossibleSizeFailsInsteadOfWrapping) {
     };
     const std::size_t huge = std::numeric_limits<std::size_t>::max() - 10;
     for (const auto& [strategy, text] : cases) {
-        notifier.shown.clear();
+        notifier.boxes.clear();
         MemoryHunk hunk(strategy, notifier, &log);
         std::uint8_t* p = nullptr;
         hunk.Hunk_Realloc(p, huge);
         EXPECT_EQ(p, nullptr);
         EXPECT_TRUE(hunk.ErrorFlag());
-        ASSERT_EQ(notifier.shown.size(), 1u);
-        EXPECT_EQ(notifier.shown[0].text, text + std::to_string(huge));
+        ASSERT_EQ(notifier.boxes.size(), 1u);
+        EXPECT_EQ(notifier.boxes[0].text, text + std::to_string(huge));
     }
 }
 
@@ -360,7 +331,7 @@ TEST_F(MemoryHunkTest, FreeResetsAndNullFreeIsHarmless) {
             EXPECT_EQ(hunk.HunkCurSize(), 0u);
         }
         hunk.Hunk_Free(p);
-        EXPECT_TRUE(notifier.shown.empty());
+        EXPECT_TRUE(notifier.boxes.empty());
     }
 }
 

@@ -3,6 +3,8 @@
 #include "shell/messages.h"
 #include "shell/settings_store.h"
 
+#include "never_asked_notifier.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,23 +16,6 @@
 #include <vector>
 
 namespace {
-
-struct RecordingNotifier : Notifier {
-    struct Message {
-        std::string caption;
-        std::string text;
-        MsgIcon icon;
-    };
-    std::vector<Message> shown;
-
-    void Show(const std::string& caption, const std::string& text, MsgIcon icon) override {
-        shown.push_back({caption, text, icon});
-    }
-    MsgAnswer Ask(const std::string&, const std::string&, MsgIcon, MsgButtons) override {
-        ADD_FAILURE() << "the settings store never asks";
-        return MsgAnswer::Cancel;
-    }
-};
 
 // Records to load into or save from, starting at the program's values.
 struct Records {
@@ -138,7 +123,7 @@ protected:
     QTemporaryDir dir_;
     QString location_;
     int stores_ = 0;
-    RecordingNotifier notifier_;
+    NeverAskedNotifier notifier_;
 };
 
 TEST_F(SettingsStoreTest, EmptyStoreKeepsProgramValues) {
@@ -157,7 +142,7 @@ TEST_F(SettingsStoreTest, EveryValueRoundTrips) {
     Records saved;
     const TVLProject project = OddProject();
     ASSERT_TRUE(SaveSettings(SavedOdd(saved), project, NewProjectDefaults::FromProject, notifier_));
-    EXPECT_TRUE(notifier_.shown.empty());
+    EXPECT_TRUE(notifier_.boxes.empty());
     ASSERT_TRUE(QFile::exists(StoreFile()));
 
     TProjDef expected;
@@ -347,11 +332,11 @@ TEST_F(SettingsStoreTest, FailedWriteIsReported) {
 
     Records r;
     EXPECT_FALSE(SaveSettings(r.Bind(), OddProject(), NewProjectDefaults::FromProject, notifier_));
-    ASSERT_EQ(notifier_.shown.size(), 1u);
-    EXPECT_EQ(notifier_.shown[0].caption, MsgErrorCaption);
-    EXPECT_EQ(notifier_.shown[0].icon, MsgIcon::Error);
-    EXPECT_TRUE(notifier_.shown[0].text.starts_with(MsgErrorIntro));
-    EXPECT_NE(notifier_.shown[0].text.find("Tomebind3.conf"), std::string::npos);
+    ASSERT_EQ(notifier_.boxes.size(), 1u);
+    EXPECT_EQ(notifier_.boxes[0].caption, MsgErrorCaption);
+    EXPECT_EQ(notifier_.boxes[0].icon, MsgIcon::Error);
+    EXPECT_TRUE(notifier_.boxes[0].text.starts_with(MsgErrorIntro));
+    EXPECT_NE(notifier_.boxes[0].text.find("Tomebind3.conf"), std::string::npos);
 }
 
 } // namespace

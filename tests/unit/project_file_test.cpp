@@ -1,5 +1,6 @@
 #include "atomic_file.h"
 #include "body_codec.h"
+#include "never_asked_notifier.h"
 #include "project_file.h"
 #include "shell/messages.h"
 
@@ -21,24 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Shown {
-    std::string Caption;
-    std::string Text;
-    MsgIcon Icon;
-};
-
-class RecordingNotifier : public Notifier {
-public:
-    void Show(const std::string& caption, const std::string& text, MsgIcon icon) override {
-        shown.push_back({caption, text, icon});
-    }
-    MsgAnswer Ask(const std::string&, const std::string&, MsgIcon, MsgButtons) override {
-        ADD_FAILURE() << "project files never ask";
-        return MsgAnswer::Cancel;
-    }
-    std::vector<Shown> shown;
-};
 
 Bytes ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -134,7 +117,7 @@ protected:
 
     // The stored image of `project`, as the writer makes it.
     Bytes ImageOf(const TVLProject& project) {
-        RecordingNotifier n;
+        NeverAskedNotifier n;
         const std::string path = PathOf("image.vlp");
         EXPECT_TRUE(WriteProjectFile(project, path, n).Saved());
         Bytes image = ReadBytes(path);
@@ -184,7 +167,7 @@ TEST_F(ProjectFileTest, RoundTripKeepsEveryStoredByte) {
     saved.SkipBak = 0; // not stored: comes back from the defaults
     saved.Modified = 1;
     saved.Window.GenIniText = "not stored";
-    RecordingNotifier n;
+    NeverAskedNotifier n;
     const std::string path = PathOf("book.vlp");
     ASSERT_TRUE(WriteProjectFile(saved, path, n).Saved());
 
@@ -192,7 +175,7 @@ TEST_F(ProjectFileTest, RoundTripKeepsEveryStoredByte) {
     opened.ProjName = "replaced as a whole";
     std::vector<TFileData*> missing{nullptr};
     ASSERT_TRUE(ReadProjectFile(opened, missing, path, n, defaults_));
-    EXPECT_TRUE(n.shown.empty());
+    EXPECT_TRUE(n.boxes.empty());
 
     EXPECT_EQ(opened.ProjName, saved.ProjName);
     EXPECT_EQ(opened.FirstShownDiskPath, saved.FirstShownDiskPath);
@@ -310,12 +293,12 @@ TEST_F(ProjectFileTest, HeaderChecksComeInOrderWithTheirMessages) {
         project.ProjName = "untouched";
         TFileData sentinel;
         std::vector<TFileData*> missing{&sentinel};
-        RecordingNotifier n;
+        NeverAskedNotifier n;
         EXPECT_FALSE(ReadProjectFile(project, missing, PathOf("case.vlp"), n, defaults_));
-        ASSERT_EQ(n.shown.size(), 1u);
-        EXPECT_EQ(n.shown[0].Caption, "Error");
-        EXPECT_EQ(n.shown[0].Text, *c.message);
-        EXPECT_EQ(n.shown[0].Icon, MsgIcon::Error);
+        ASSERT_EQ(n.boxes.size(), 1u);
+        EXPECT_EQ(n.boxes[0].caption, "Error");
+        EXPECT_EQ(n.boxes[0].text, *c.message);
+        EXPECT_EQ(n.boxes[0].icon, MsgIcon::Error);
         EXPECT_EQ(project.ProjName, "untouched");
         EXPECT_EQ(missing, std::vector<TFileData*>{&sentinel});
     }
@@ -324,12 +307,12 @@ TEST_F(ProjectFileTest, HeaderChecksComeInOrderWithTheirMessages) {
 }
 
 TEST_F(ProjectFileTest, NoFileThereIsFalseWithoutAWord) {
-    RecordingNotifier n;
+    NeverAskedNotifier n;
     TVLProject project;
     std::vector<TFileData*> missing;
     EXPECT_FALSE(ReadProjectFile(project, missing, PathOf("absent.vlp"), n, defaults_));
     EXPECT_FALSE(ReadProjectFile(project, missing, dir_.string(), n, defaults_)) << "a folder";
-    EXPECT_TRUE(n.shown.empty());
+    EXPECT_TRUE(n.boxes.empty());
 }
 
 TEST_F(ProjectFileTest, PipeOrDeviceIsRefusedWithoutWaiting) {
@@ -337,7 +320,7 @@ TEST_F(ProjectFileTest, PipeOrDeviceIsRefusedWithoutWaiting) {
     const std::string pipe = PathOf("pipe.vlp");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     for (const std::string& path : {pipe, std::string("/dev/zero")}) {
-        RecordingNotifier n;
+        NeverAskedNotifier n;
         TVLProject project;
         std::vector<TFileData*> missing;
         try {
@@ -346,7 +329,7 @@ TEST_F(ProjectFileTest, PipeOrDeviceIsRefusedWithoutWaiting) {
         } catch (const EProjectFileError& e) {
             EXPECT_EQ(std::string(e.what()), path + ": not a regular file");
         }
-        EXPECT_TRUE(n.shown.empty()) << path;
+        EXPECT_TRUE(n.boxes.empty()) << path;
     }
 }
 
@@ -359,7 +342,7 @@ TEST_F(ProjectFileTest, FileCutShortRaisesAnErrorNamingIt) {
         TVLProject project;
         project.ProjName = "untouched";
         std::vector<TFileData*> missing;
-        RecordingNotifier n;
+        NeverAskedNotifier n;
         try {
             ReadProjectFile(project, missing, PathOf("cut.vlp"), n, defaults_);
             ADD_FAILURE() << "no error";
@@ -367,7 +350,7 @@ TEST_F(ProjectFileTest, FileCutShortRaisesAnErrorNamingIt) {
             EXPECT_NE(std::string(e.what()).find(PathOf("cut.vlp")), std::string::npos);
         }
         EXPECT_EQ(project.ProjName, "untouched");
-        EXPECT_TRUE(n.shown.empty());
+        EXPECT_TRUE(n.boxes.empty());
     }
 }
 
@@ -423,10 +406,10 @@ TEST_F(ProjectFileTest, BodiesThatRunPastTheirEndAreRefusedQuietly) {
         TVLProject project;
         project.ProjName = "untouched";
         std::vector<TFileData*> missing;
-        RecordingNotifier n;
+        NeverAskedNotifier n;
         EXPECT_FALSE(ReadProjectImage(project, missing, image.data(), image.size(), "mem", n,
                                       vlp::kMaxBodySize, defaults_));
-        EXPECT_TRUE(n.shown.empty());
+        EXPECT_TRUE(n.boxes.empty());
         EXPECT_EQ(project.ProjName, "untouched");
         EXPECT_EQ(project.Root, nullptr);
     }
@@ -447,7 +430,7 @@ TEST_F(ProjectFileTest, TrailingBytesAreIgnoredAndAFlagOfZeroReadsNoTree) {
     Bytes image = ImageWithBody(good, body);
     TVLProject project;
     std::vector<TFileData*> missing;
-    RecordingNotifier n;
+    NeverAskedNotifier n;
     ASSERT_TRUE(ReadProjectImage(project, missing, image.data(), image.size(), "mem", n,
                                  vlp::kMaxBodySize, defaults_));
     ASSERT_TRUE(project.Root && project.Root->Files);
@@ -481,7 +464,7 @@ TEST_F(ProjectFileTest, DamagedOrOversizedCompressedDataRaisesAnError) {
     for (const Bytes* image : {&damaged, &bomb}) {
         TVLProject project;
         std::vector<TFileData*> missing;
-        RecordingNotifier n;
+        NeverAskedNotifier n;
         EXPECT_THROW(ReadProjectImage(project, missing, image->data(), image->size(), "mem.vlp", n,
                                       64 * 1024, defaults_),
                      EProjectFileError);
@@ -490,7 +473,7 @@ TEST_F(ProjectFileTest, DamagedOrOversizedCompressedDataRaisesAnError) {
 }
 
 TEST_F(ProjectFileTest, SavingIntoAMissingFolderWritesAndSaysNothing) {
-    RecordingNotifier n;
+    NeverAskedNotifier n;
     const TVLProject p = Sample();
     const auto listing = FolderListing(dir_);
     EXPECT_EQ(WriteProjectFile(p, PathOf("no-such-folder/book.vlp"), n).Status,
@@ -499,14 +482,14 @@ TEST_F(ProjectFileTest, SavingIntoAMissingFolderWritesAndSaysNothing) {
               ProjectSaveStatus::FolderMissing);
     EXPECT_FALSE(fs::exists("book-without-folder.vlp"));
     EXPECT_EQ(FolderListing(dir_), listing);
-    EXPECT_TRUE(n.shown.empty());
+    EXPECT_TRUE(n.boxes.empty());
 }
 
 class AtomicSaveTest : public ProjectFileTest {
 protected:
     void SetUp() override {
         ProjectFileTest::SetUp();
-        RecordingNotifier n;
+        NeverAskedNotifier n;
         TVLProject old;
         ResetProject(old, defaults_);
         old.ProjName = "the old project";
@@ -570,7 +553,7 @@ TEST_F(AtomicSaveTest, FileSizeLimitMidSaveIsReportedAsFullAndChangesNothing) {
     struct rlimit small = old;
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    RecordingNotifier n;
+    NeverAskedNotifier n;
     const ProjectSaveResult r = WriteProjectFile(Large(), target_, n);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, previous);
@@ -578,14 +561,14 @@ TEST_F(AtomicSaveTest, FileSizeLimitMidSaveIsReportedAsFullAndChangesNothing) {
     EXPECT_FALSE(r.Saved());
     EXPECT_EQ(r.Status, ProjectSaveStatus::DiskFull);
     EXPECT_NE(r.Error.find(target_), std::string::npos);
-    EXPECT_TRUE(n.shown.empty());
+    EXPECT_TRUE(n.boxes.empty());
     ExpectOldFileIntact();
 }
 
 TEST_F(AtomicSaveTest, TargetThatCannotBeReplacedIsAWriteFailure) {
     const std::string folderTarget = PathOf("taken");
     fs::create_directory(folderTarget);
-    RecordingNotifier n;
+    NeverAskedNotifier n;
     const ProjectSaveResult r = WriteProjectFile(Sample(), folderTarget, n);
     EXPECT_EQ(r.Status, ProjectSaveStatus::WriteFailed);
     EXPECT_NE(r.Error.find(folderTarget), std::string::npos);
@@ -601,19 +584,19 @@ TEST_F(AtomicSaveTest, UnpreparableBodyIsToldAndChangesNothing) {
     TDirData* dir = p.Root.get();
     for (int i = 0; i <= vlp::kMaxFolderDepth; ++i)
         dir = AddFolder(*dir, "d");
-    RecordingNotifier n;
+    NeverAskedNotifier n;
     EXPECT_EQ(WriteProjectFile(p, target_, n).Status, ProjectSaveStatus::PrepareFailed);
-    ASSERT_EQ(n.shown.size(), 1u);
-    EXPECT_EQ(n.shown[0].Caption, MsgBewareCaption);
-    EXPECT_EQ(n.shown[0].Text, MsgSavePrepareError);
-    EXPECT_EQ(n.shown[0].Icon, MsgIcon::Warning);
+    ASSERT_EQ(n.boxes.size(), 1u);
+    EXPECT_EQ(n.boxes[0].caption, MsgBewareCaption);
+    EXPECT_EQ(n.boxes[0].text, MsgSavePrepareError);
+    EXPECT_EQ(n.boxes[0].icon, MsgIcon::Warning);
     ExpectOldFileIntact();
 }
 
 TEST_F(AtomicSaveTest, LongestFileNamesSaveAndReplace) {
     // The temporary file beside the target must not need a longer name
     // than the target itself: 255 bytes is the most a folder entry holds.
-    RecordingNotifier n;
+    NeverAskedNotifier n;
     const TVLProject p = Sample();
     for (const std::size_t length : {std::size_t{200}, std::size_t{255}}) {
         const std::string path = PathOf(std::string(length - 4, 'k') + ".vlp");
@@ -629,7 +612,7 @@ TEST_F(AtomicSaveTest, ReplacingKeepsPermissionsAndWritesThroughALink) {
     fs::permissions(target_, fs::perms(0640));
     const std::string link = PathOf("link.vlp");
     fs::create_symlink(target_, link);
-    RecordingNotifier n;
+    NeverAskedNotifier n;
     const TVLProject p = Sample();
     ASSERT_TRUE(WriteProjectFile(p, link, n).Saved());
     EXPECT_TRUE(fs::is_symlink(link));

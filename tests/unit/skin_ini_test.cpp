@@ -1,5 +1,7 @@
 #include "build_observer.h"
 #include "notifier.h"
+#include "recording_notifier.h"
+#include "recording_observer.h"
 #include "resources.h"
 #include "shell/messages.h"
 #include "skin_ini.h"
@@ -16,46 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Question {
-    std::string caption;
-    std::string text;
-    MsgIcon icon;
-    MsgButtons buttons;
-};
-
-class RecordingNotifier : public Notifier {
-public:
-    explicit RecordingNotifier(MsgAnswer answer = MsgAnswer::No) : answer_(answer) {}
-    std::vector<Question> asked;
-    std::vector<std::string> shown;
-    void Show(const std::string&, const std::string& text, MsgIcon) override {
-        shown.push_back(text);
-    }
-    MsgAnswer Ask(const std::string& caption, const std::string& text, MsgIcon icon,
-                  MsgButtons buttons) override {
-        asked.push_back({caption, text, icon, buttons});
-        return answer_;
-    }
-
-private:
-    MsgAnswer answer_;
-};
-
-class RecordingLog : public BuildObserver {
-public:
-    std::vector<std::string> lines;
-    int stopPoints = 0;
-    int stopAtPoint = -1; // the stop point (counted from 0) that asks to stop
-    void LogLine(const std::string& line) override { lines.push_back(line); }
-    void GroupTitle(const std::string&) override {}
-    void FileLabel(const std::string&) override {}
-    void PathLabel(const std::string&) override {}
-    void GaugeMax(int, int) override {}
-    void GaugePosition(int, int) override {}
-    void FiguresChanged() override {}
-    bool StopPoint() override { return stopPoints++ == stopAtPoint; }
-};
 
 std::string Lines(std::initializer_list<std::string> lines) {
     std::string text;
@@ -370,7 +332,7 @@ protected:
     TVLProject project = WindowSettings();
     std::vector<TSoubor> items;
     std::uint64_t approxTotal = 1000;
-    RecordingLog log;
+    RecordingObserver log;
     RecordingNotifier notifier{MsgAnswer::No};
     std::function<std::optional<Bytes>(const std::string&)> resources = LoadPackedResource;
 };
@@ -398,7 +360,7 @@ TEST_F(SkinCheckTest, InvalidBandsTakeTheHighestValidBand) {
     }
     EXPECT_EQ(items.size(), 3u);
     EXPECT_EQ(approxTotal, 1000u);
-    EXPECT_TRUE(notifier.asked.empty());
+    EXPECT_TRUE(notifier.Asked().empty());
     EXPECT_TRUE(project.Window.GenIniName.empty());
 }
 
@@ -429,13 +391,13 @@ TEST_F(SkinCheckTest, NoValidBandAsksAndNoRefusesTheBuild) {
     auto context = Context();
 
     EXPECT_EQ(skins_check_and_gen(context), SkinCheckResult::SkinRefused);
-    ASSERT_EQ(notifier.asked.size(), 1u);
-    EXPECT_EQ(notifier.asked[0].caption, "Poor preparation");
-    EXPECT_EQ(notifier.asked[0].text,
+    ASSERT_EQ(notifier.Asked().size(), 1u);
+    EXPECT_EQ(notifier.Asked()[0].caption, "Poor preparation");
+    EXPECT_EQ(notifier.Asked()[0].text,
               "There is no skin INI file selected\n\rDo you want use manual setuped window look "
               "(press Yes button) or break this process and show settings window (press No)?");
-    EXPECT_EQ(notifier.asked[0].icon, MsgIcon::Question);
-    EXPECT_EQ(notifier.asked[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(notifier.Asked()[0].icon, MsgIcon::Question);
+    EXPECT_EQ(notifier.Asked()[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(log.lines, std::vector<std::string>{"No skin INI file selected!"});
     EXPECT_TRUE(project.OwnSkins);
     EXPECT_EQ(items.size(), 4u);
@@ -448,7 +410,7 @@ TEST_F(SkinCheckTest, NoValidBandAnsweredYesGeneratesTheManualLook) {
     auto context = Context();
 
     EXPECT_EQ(skins_check_and_gen(context), SkinCheckResult::Proceed);
-    EXPECT_EQ(notifier.asked.size(), 1u);
+    EXPECT_EQ(notifier.Asked().size(), 1u);
     EXPECT_FALSE(project.OwnSkins);
     EXPECT_FALSE(project.Modified);
     ASSERT_EQ(items.size(), 1u);
