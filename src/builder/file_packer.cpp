@@ -105,7 +105,11 @@ Bytes GeneratedContent(const TSoubor& item, const PackContext& context, PackedFi
     return std::move(*picture);
 }
 
+// Only items without a disk source are made in memory: a project file that
+// happens to carry a generated name is still read from disk.
 bool IsGenerated(const TSoubor& item, const PackContext& context) {
+    if (!item.Source.empty())
+        return false;
     return (!context.genIniName.empty() && item.PakName == context.genIniName) ||
            (!context.genSkinBmpName.empty() && item.PakName == context.genSkinBmpName);
 }
