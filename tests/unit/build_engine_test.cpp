@@ -1,8 +1,8 @@
 #include "build_engine.h"
-#include "build_observer.h"
-#include "notifier.h"
 #include "package_reader.h"
 #include "project_model.h"
+#include "recording_notifier.h"
+#include "recording_observer.h"
 #include "shell/messages.h"
 #include "viewer_strings.h"
 #include "work_list.h"
@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -26,55 +27,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class RecordingObserver : public BuildObserver {
+// The shared recording observer, plus what these tests need: a hook that
+// changes the source tree at a chosen stop point (a file vanishing between
+// collection and packing), and a look-up in the log.
+class EngineObserver : public RecordingObserver {
 public:
-    std::vector<std::string> lines;
-    std::vector<std::string> fileLabels;
-    std::vector<std::string> titles;
-    std::vector<std::string> events; // gauges, in order
-    int stopPoints = 0;
-    int cancelAt = 0; // the stop point (1-based) that asks to stop; 0 never
+    // Called with the stop point's number, counted from 0 like stopAtPoint,
+    // before the stop point answers.
     std::function<void(int)> onStopPoint;
 
-    void LogLine(const std::string& line) override { lines.push_back(line); }
-    void GroupTitle(const std::string& title) override { titles.push_back(title); }
-    void FileLabel(const std::string& text) override { fileLabels.push_back(text); }
-    void PathLabel(const std::string&) override {}
-    void GaugeMax(int gauge, int max) override {
-        events.push_back("max" + std::to_string(gauge) + "=" + std::to_string(max));
-    }
-    void GaugePosition(int gauge, int position) override {
-        events.push_back("pos" + std::to_string(gauge) + "=" + std::to_string(position));
-    }
-    void FiguresChanged() override {}
     bool StopPoint() override {
-        ++stopPoints;
         if (onStopPoint)
             onStopPoint(stopPoints);
-        return stopPoints == cancelAt;
+        return RecordingObserver::StopPoint();
     }
     bool Logged(const std::string& line) const {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
-};
-
-class RecordingNotifier : public Notifier {
-public:
-    struct Box {
-        std::string caption, text;
-    };
-    std::vector<Box> shown;
-    std::vector<std::string> asked;
-    MsgAnswer answer = MsgAnswer::No;
-    int beeps = 0;
-    void Show(const std::string& caption, const std::string& text, MsgIcon) override {
-        shown.push_back({caption, text});
-    }
-    MsgAnswer Ask(const std::string&, const std::string& text, MsgIcon, MsgButtons) override {
-        asked.push_back(text);
-        return answer;
-    }
-    void Beep() override { ++beeps; }
 };
 
 const Bytes kStub = {'#', '!', 'S', 'T', 'U', 'B', '\n'};
@@ -180,8 +149,8 @@ protected:
     fs::path dir_;
     fs::path out_;
     TVLProject project_;
-    RecordingObserver observer_;
-    RecordingNotifier notifier_;
+    EngineObserver observer_;
+    RecordingNotifier notifier_{MsgAnswer::No};
     BuildSettings settings_;
     BuildServices services_;
     std::optional<Bytes> stub_ = kStub;
@@ -263,10 +232,10 @@ TEST_F(BuildEngineTest, BuildsAReadablePublicationAndLogsEveryStepInOrder) {
     // Per file: reset, read, compressed, finished; then the overall gauge.
     const std::vector<std::string> firstFile = {"max1=5", "max0=3", "pos0=0", "pos0=1",
                                                 "pos0=2", "pos0=3", "pos1=1"};
-    auto at = std::search(observer_.events.begin(), observer_.events.end(), firstFile.begin(),
+    auto at = std::search(observer_.gauges.begin(), observer_.gauges.end(), firstFile.begin(),
                           firstFile.end());
-    EXPECT_NE(at, observer_.events.end());
-    EXPECT_EQ(observer_.events.back(), "pos0=8");
+    EXPECT_NE(at, observer_.gauges.end());
+    EXPECT_EQ(observer_.gauges.back(), "pos0=8");
 }
 
 TEST_F(BuildEngineTest, PublicationIsExecutableAndLeavesNoTemporaryFile) {
@@ -324,13 +293,13 @@ TEST_F(BuildEngineTest, EveryMemoryStrategyWritesTheSamePackage) {
     BuildReport report = Build(settings);
     ASSERT_EQ(report.end, BuildEnd::Done) << report.error;
     EXPECT_EQ(ReadAll(out_), heap);
-    EXPECT_TRUE(notifier_.shown.empty());
+    EXPECT_TRUE(notifier_.boxes.empty());
 
     // A block that may only grow in place works where the address space
     // after it is free; where it is not, the build ends with the memory
     // error and the package already on disk stays as it was.
     settings.memory = HunkStrategy::Global;
-    observer_ = RecordingObserver();
+    observer_ = EngineObserver();
     report = Build(settings);
     if (report.end == BuildEnd::Done) {
         EXPECT_EQ(ReadAll(out_), heap);
@@ -350,10 +319,10 @@ TEST_F(BuildEngineTest, CancelAtEachStopPointLeavesNoFileAndKeepsTheOldOne) {
     const int stopPoints = observer_.stopPoints;
     ASSERT_GE(stopPoints, 8); // skin names, announce, one per file, after packing, two when writing
     WriteAll(out_, "an earlier publication");
-    for (int k = 1; k <= stopPoints; ++k) {
-        observer_ = RecordingObserver();
-        notifier_ = RecordingNotifier();
-        observer_.cancelAt = k;
+    for (int k = 0; k < stopPoints; ++k) {
+        observer_ = EngineObserver();
+        notifier_ = RecordingNotifier(MsgAnswer::No);
+        observer_.stopAtPoint = k;
         const BuildReport report = Build();
         EXPECT_NE(report.end, BuildEnd::Done) << "stop point " << k;
         EXPECT_EQ(observer_.lines.back(), "Terminated by user!!!") << "stop point " << k;
@@ -361,8 +330,9 @@ TEST_F(BuildEngineTest, CancelAtEachStopPointLeavesNoFileAndKeepsTheOldOne) {
         EXPECT_EQ(FilesIn(out_.parent_path()), std::vector<std::string>{"book.exe"});
         if (report.end == BuildEnd::Abandoned) {
             EXPECT_TRUE(report.done);
-            ASSERT_EQ(notifier_.shown.size(), 1u);
-            EXPECT_EQ(notifier_.shown[0].text, "Data creation breaked - no output file created!");
+            ASSERT_EQ(notifier_.boxes.size(), 1u);
+            EXPECT_FALSE(notifier_.boxes[0].question);
+            EXPECT_EQ(notifier_.boxes[0].text, "Data creation breaked - no output file created!");
         } else {
             EXPECT_EQ(report.end, BuildEnd::Terminated) << "stop point " << k;
             EXPECT_FALSE(report.done);
@@ -382,7 +352,7 @@ TEST_F(BuildEngineTest, VanishedEmptyAndSpecialFilesAreLoggedAndLeftOut) {
     project_.Root->AddFile(std::move(pipeEntry));
     // Collected, then deleted before it is packed.
     observer_.onStopPoint = [&](int n) {
-        if (n == 2)
+        if (n == 1)
             fs::remove(vanishing->Path);
     };
 
@@ -454,7 +424,7 @@ TEST_F(BuildEngineTest, RefusesOutputsThatWouldReplaceTheAuthorsFiles) {
                           Case{dir_ / "soft.exe", "one of the project's own files"},
                           Case{project_.FileName, "the project file itself"},
                           Case{dir_ / "folder.exe", "is a folder"}}) {
-        observer_ = RecordingObserver();
+        observer_ = EngineObserver();
         out_ = c.output;
         const BuildReport report = Build();
         EXPECT_EQ(report.end, BuildEnd::Refused) << c.output;
@@ -514,7 +484,7 @@ TEST_F(BuildEngineTest, UnreadableFileEscapesWithItsName) {
     const std::string path = project_.Root->Files->back()->Path;
     // Collected as a file, then turned into a link loop that cannot be opened.
     observer_.onStopPoint = [&](int n) {
-        if (n == 2) {
+        if (n == 1) {
             fs::remove(path);
             fs::create_symlink(path, path);
         }
@@ -534,7 +504,7 @@ TEST_F(BuildEngineTest, DecliningTheManualLookStopsBeforePacking) {
     EXPECT_EQ(report.end, BuildEnd::Terminated);
     EXPECT_TRUE(report.refusedSkin);
     EXPECT_FALSE(report.done);
-    EXPECT_EQ(notifier_.asked.size(), 1u);
+    EXPECT_EQ(notifier_.Asked().size(), 1u);
     EXPECT_EQ(observer_.lines.back(), "Terminated by user!!!");
     EXPECT_FALSE(fs::exists(out_));
 }
