@@ -142,8 +142,9 @@ TEST(AdmissionFilters, ParseSkipList) {
         TVLProject p;
         ParseSkipList(p, c.text);
         EXPECT_EQ(p.SkipCount, c.count) << c.text;
-        if (c.count > 0)
+        if (c.count > 0) {
             EXPECT_EQ(p.SkipExt[c.count - 1], c.last) << c.text;
+        }
     }
     std::string many;
     for (int i = 0; i < 70; ++i)
