@@ -20,7 +20,7 @@ bool IsFile(const fs::path& path) {
     return !path.empty() && fs::is_regular_file(path, ec);
 }
 
-// Exec quoting of the desktop entry specification: a path with blanks or
+// Exec quoting of freedesktop desktop entries: a path with blanks or
 // reserved characters goes into double quotes, with \ " ` $ escaped.
 std::string QuotedProgram(const std::string& program) {
     if (program.find_first_of(" \t\n\"'\\><~|&;$*?#()`") == std::string::npos)
