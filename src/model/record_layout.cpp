@@ -53,11 +53,12 @@ private:
 
 // Widths of the fields in stored order; the offsets of record_layout.h
 // must agree with their running sums.
-constexpr std::size_t kViewerWidths[] = {1, 1, 1, 1, 1, 4, 4, 4, 4, 4, 1, 1,
+constexpr std::size_t kViewerWidths[] = {1, 1, 1, 1, 1, 4, 4, 4, 4, 4, 1,  1,
                                          1, 4, 4, 4, 4, 1, 1, 1, 1, 1, 126};
 constexpr std::size_t kWindowWidths[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 4, 4, 4, 4, 1, 31};
 
-template <std::size_t N> constexpr std::size_t OffsetOf(const std::size_t (&w)[N], std::size_t field) {
+template <std::size_t N>
+constexpr std::size_t OffsetOf(const std::size_t (&w)[N], std::size_t field) {
     std::size_t off = 0;
     for (std::size_t i = 0; i < field; ++i)
         off += w[i];
@@ -94,7 +95,11 @@ ViewerOptionsBytes EncodeViewerOptions(const TViewerOptions& o) {
     w.u32(o.HintTextColor).u32(o.HintShadowColor).u32(o.HintBackColor);
     w.u8(o.AllowSelect).u8(o.RightClickBack).u8(o.AlwaysVScroll);
     w.u32(o.LinkColor).u32(o.VisitedLinkColor).u32(o.BackColor).u32(o.FontColor);
-    w.u8(o.DefaultFont).u8(o.ViewerLanguage).u8(o.QuitOnAltF4).u8(o.AllowCopy).u8(o.ConfirmExternal);
+    w.u8(o.DefaultFont)
+        .u8(o.ViewerLanguage)
+        .u8(o.QuitOnAltF4)
+        .u8(o.AllowCopy)
+        .u8(o.ConfirmExternal);
     w.raw(o.Reserved);
     return b;
 }

@@ -135,7 +135,7 @@ TEST(AdmissionFilters, ParseSkipList) {
         int count;
         const char* last;
     } cases[] = {
-        {"htm;gif", 2, "GIF"}, {";;htm;;", 1, "HTM"}, {"exe;c", 2, "C"},
+        {"htm;gif", 2, "GIF"}, {";;htm;;", 1, "HTM"},   {"exe;c", 2, "C"},
         {"", 0, ""},           {"EXE; TMP", 2, " TMP"}, {"čř;žš", 2, "ŽŠ"},
     };
     for (const auto& c : cases) {
