@@ -7,9 +7,7 @@
 
 #include <sys/stat.h>
 
-#include <iomanip>
 #include <iostream>
-#include <sstream>
 
 namespace {
 
@@ -21,13 +19,6 @@ const char kUsage[] = "Usage: tomebind3-cli info PROJECT.vlp [--json]\n"
 bool OnDisk(const std::string& path) {
     struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0;
-}
-
-std::string Hex(const std::uint8_t* bytes, std::size_t n) {
-    std::ostringstream text;
-    for (std::size_t i = 0; i < n; ++i)
-        text << std::hex << std::setw(2) << std::setfill('0') << int(bytes[i]);
-    return text.str();
 }
 
 void WriteWindowJson(JsonWriter& json, const TVLProject& p) {
@@ -73,7 +64,7 @@ void WriteTextsJson(JsonWriter& json, const TVLProject& p) {
     json.Field("hotspot_click_snd", p.Texts.HotspotClickSnd);
     json.EndObject();
     const ViewerOptionsBytes options = EncodeViewerOptions(p.ViewerOptions);
-    json.Field("viewer_options_hex", Hex(options.data(), options.size()));
+    json.Field("viewer_options_hex", HexBytes(options.data(), options.size()));
 }
 
 void WriteFolderJson(JsonWriter& json, const TDirData& dir) {
@@ -172,8 +163,8 @@ void WriteText(const TVLProject& p) {
               << "  over sound:   " << p.Texts.HotspotOverSnd << '\n'
               << "  click sound:  " << p.Texts.HotspotClickSnd << '\n';
     const ViewerOptionsBytes options = EncodeViewerOptions(p.ViewerOptions);
-    std::cout << "Viewer options block: " << Hex(options.data(), 49) << " + " << options.size() - 49
-              << " reserved bytes\n"
+    std::cout << "Viewer options block: " << HexBytes(options.data(), 49) << " + "
+              << options.size() - 49 << " reserved bytes\n"
               << "Files (name inside the publication, size, date, disk path):\n";
     int missing = 0;
     if (p.Root)

@@ -6,9 +6,7 @@
 #include "record_layout.h"
 #include "viewer_cli.h"
 
-#include <iomanip>
 #include <iostream>
-#include <sstream>
 
 namespace {
 
@@ -44,13 +42,6 @@ Publication OpenPublication(const std::string& path) {
     }
 }
 
-std::string Hex(const std::uint8_t* bytes, std::size_t n) {
-    std::ostringstream text;
-    for (std::size_t i = 0; i < n; ++i)
-        text << std::hex << std::setw(2) << std::setfill('0') << int(bytes[i]);
-    return text.str();
-}
-
 void WriteOptionsJson(JsonWriter& json, const TViewerOptions& o) {
     json.Key("options");
     json.BeginObject();
@@ -77,7 +68,7 @@ void WriteOptionsJson(JsonWriter& json, const TViewerOptions& o) {
     json.Field("allow_copy", o.AllowCopy != 0);
     json.Field("confirm_external", o.ConfirmExternal != 0);
     const ViewerOptionsBytes bytes = EncodeViewerOptions(o);
-    json.Field("block_hex", Hex(bytes.data(), bytes.size()));
+    json.Field("block_hex", HexBytes(bytes.data(), bytes.size()));
     json.EndObject();
 }
 

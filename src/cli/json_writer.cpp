@@ -159,3 +159,14 @@ void JsonWriter::Bool(bool value) {
     BeforeValue();
     out_ << (value ? "true" : "false");
 }
+
+std::string HexBytes(const std::uint8_t* bytes, std::size_t n) {
+    static const char kDigits[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(2 * n);
+    for (std::size_t i = 0; i < n; ++i) {
+        text += kDigits[bytes[i] >> 4];
+        text += kDigits[bytes[i] & 0x0F];
+    }
+    return text;
+}

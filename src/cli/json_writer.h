@@ -4,6 +4,7 @@
 // output is always valid JSON.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -52,3 +53,6 @@ private:
 
 // The JSON string literal of `text`, quotes included.
 std::string JsonQuoted(std::string_view text);
+
+// Bytes as lower-case hexadecimal digits, two per byte.
+std::string HexBytes(const std::uint8_t* bytes, std::size_t n);

@@ -1,31 +1,12 @@
 // The viewer's window over the publication built from the sample: run by
 // viewer_e2e.sh, which builds it and names it in TB_SAMPLE_PUBLICATION.
+#include "link_point.h"
 #include "page_browser.h"
 #include "publication.h"
 #include "viewer_window.h"
 
 #include <QScrollBar>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextDocument>
-
-#include <optional>
-
-namespace {
-
-std::optional<QPoint> LinkPoint(PageBrowser* browser, const QString& href) {
-    QTextDocument* doc = browser->document();
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            if (it.fragment().charFormat().anchorHref() == href) {
-                QTextCursor cursor(doc);
-                cursor.setPosition(it.fragment().position() + it.fragment().length() / 2);
-                return browser->cursorRect(cursor).center();
-            }
-    return std::nullopt;
-}
-
-} // namespace
 
 class ViewerSampleTest : public QObject {
     Q_OBJECT

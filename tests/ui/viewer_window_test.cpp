@@ -2,6 +2,7 @@
 // folder and back, pictures, style sheets, the options block, the skin
 // picture's buttons and the questions it asks.
 #include "hint_popup.h"
+#include "link_point.h"
 #include "link_sounds.h"
 #include "page_browser.h"
 #include "picture_window.h"
@@ -156,19 +157,6 @@ struct Recorder {
         return p;
     }
 };
-
-// The middle of the link with `href` in the browser's viewport.
-std::optional<QPoint> LinkPoint(PageBrowser* browser, const QString& href) {
-    QTextDocument* doc = browser->document();
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            if (it.fragment().charFormat().anchorHref() == href) {
-                QTextCursor cursor(doc);
-                cursor.setPosition(it.fragment().position() + it.fragment().length() / 2);
-                return browser->cursorRect(cursor).center();
-            }
-    return std::nullopt;
-}
 
 QColor LinkColour(PageBrowser* browser, const QString& href) {
     QTextDocument* doc = browser->document();
