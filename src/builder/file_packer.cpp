@@ -132,9 +132,9 @@ PackedFile PackItem(const TSoubor& item, const PackContext& context) {
         result.notices = std::move(notices.notices);
     }
     result.size = content.size();
-    // Items are packed on the build's worker threads; each keeps its
-    // compressor's work arrays for the next item and frees them when the
-    // build's workers end.
+    // Items are packed on the build's thread and its helpers; each thread
+    // keeps its compressor's work arrays for the next item and frees them
+    // when it ends.
     thread_local BzWorkspace workspace;
     result.stream = CompressBuffer(content.data(), content.size(), &workspace);
     if (result.stream.empty())

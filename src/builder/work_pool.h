@@ -1,8 +1,14 @@
-// Runs one job per item on worker threads, starting the items in order,
-// and hands each result back to the calling thread as soon as it is done,
-// with its item index. The caller puts results back in item order itself
-// (the build keeps only a few bytes per item for that, the data goes
-// straight into the hunk), so a slow item does not hold up the others.
+// Runs one job per item, starting the items in order, and hands each
+// result back to the calling thread as soon as it is done, with its item
+// index. The caller puts results back in item order itself (the build
+// keeps only a few bytes per item for that, the data goes straight into
+// the hunk), so a slow item does not hold up the others.
+//
+// The calling thread is one of the `threads`: when no result is ready it
+// runs the next item itself instead of sleeping, and `threads - 1` helper
+// threads run the others. With one thread no helper exists and no item is
+// handed between threads: on many small files each hand-off (a wake-up and
+// a context switch) costs as much as compressing the file.
 //
 // Memory stays bounded: an item is only started while fewer than
 // threads + 1 items are started and not yet finished with by the caller
@@ -34,10 +40,10 @@ public:
 
     WorkPool(std::size_t count, unsigned threads, Job job)
         : job_(std::move(job)), count_(count), window_(std::max(1u, threads) + std::size_t{1}) {
-        const std::size_t workers = std::min<std::size_t>(std::max(1u, threads), count);
-        workers_.reserve(workers);
-        for (std::size_t i = 0; i < workers; ++i)
-            workers_.emplace_back([this] { Work(); });
+        const std::size_t helpers = std::min<std::size_t>(std::max(1u, threads) - 1, count);
+        helpers_.reserve(helpers);
+        for (std::size_t i = 0; i < helpers; ++i)
+            helpers_.emplace_back([this] { Help(); });
     }
 
     ~WorkPool() { Stop(); }
@@ -45,24 +51,35 @@ public:
     WorkPool(const WorkPool&) = delete;
     WorkPool& operator=(const WorkPool&) = delete;
 
-    // The next item to finish, waiting for one when none is ready. Calling
-    // it again declares the previous result finished with. Must not be
-    // called more often than there are items.
+    // The next item to finish: one a helper finished, else the next item
+    // run right here, else (every item of the window under way) the first
+    // a helper finishes. Calling it again declares the previous result
+    // finished with. Must not be called more often than there are items.
     Done Take() {
         std::unique_lock lock(mutex_);
         // Finishing with one result lets exactly one more item start.
         if (finished_ != taken_) {
             finished_ = taken_;
-            if (idleWorkers_ > 0)
+            if (idleHelpers_ > 0)
                 started_.notify_one();
         }
-        consumerWaiting_ = true;
-        ready_.wait(lock, [this] { return !done_.empty(); });
-        consumerWaiting_ = false;
-        Done done = std::move(done_.front());
-        done_.pop_front();
-        ++taken_;
-        return done;
+        for (;;) {
+            if (!done_.empty()) {
+                Done done = std::move(done_.front());
+                done_.pop_front();
+                ++taken_;
+                return done;
+            }
+            if (MayStart()) {
+                const std::size_t index = next_++;
+                ++taken_;
+                lock.unlock();
+                return Run(index);
+            }
+            callerWaiting_ = true;
+            ready_.wait(lock);
+            callerWaiting_ = false;
+        }
     }
 
     // Starts no further item and waits for the items under way, whose
@@ -73,40 +90,45 @@ public:
             stopping_ = true;
         }
         started_.notify_all();
-        for (std::thread& worker : workers_)
-            if (worker.joinable())
-                worker.join();
+        for (std::thread& helper : helpers_)
+            if (helper.joinable())
+                helper.join();
     }
 
     // Most results that can exist at once.
     std::size_t Window() const { return window_; }
 
 private:
-    void Work() {
+    bool MayStart() const { return next_ < count_ && next_ < finished_ + window_; }
+
+    Done Run(std::size_t index) {
+        Done done;
+        done.index = index;
+        try {
+            done.result.emplace(job_(index));
+        } catch (...) {
+            done.error = std::current_exception();
+        }
+        return done;
+    }
+
+    void Help() {
         for (;;) {
             std::unique_lock lock(mutex_);
-            ++idleWorkers_;
-            started_.wait(lock, [this] {
-                return stopping_ || next_ >= count_ || next_ < finished_ + window_;
-            });
-            --idleWorkers_;
+            ++idleHelpers_;
+            started_.wait(lock, [this] { return stopping_ || next_ >= count_ || MayStart(); });
+            --idleHelpers_;
             if (stopping_ || next_ >= count_)
                 return;
             const std::size_t index = next_++;
             lock.unlock();
 
-            Done done;
-            done.index = index;
-            try {
-                done.result.emplace(job_(index));
-            } catch (...) {
-                done.error = std::current_exception();
-            }
+            Done done = Run(index);
 
             lock.lock();
             done_.push_back(std::move(done));
             // Waking the caller costs a context switch; only do it when it waits.
-            const bool wake = consumerWaiting_;
+            const bool wake = callerWaiting_;
             lock.unlock();
             if (wake)
                 ready_.notify_one();
@@ -123,8 +145,8 @@ private:
     std::size_t taken_ = 0;    // results handed to the caller
     std::size_t finished_ = 0; // results the caller is done with
     bool stopping_ = false;
-    bool consumerWaiting_ = false;
-    unsigned idleWorkers_ = 0;
-    std::deque<Done> done_; // finished, not yet taken
-    std::vector<std::thread> workers_;
+    bool callerWaiting_ = false;
+    unsigned idleHelpers_ = 0;
+    std::deque<Done> done_; // finished by helpers, not yet taken
+    std::vector<std::thread> helpers_;
 };

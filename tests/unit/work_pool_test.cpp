@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -54,6 +56,29 @@ TEST(WorkPoolTest, HoldsAtMostThreadsPlusOneResultsAtOnce) {
         }
         EXPECT_LE(peak.load(), static_cast<int>(threads) + 1) << "threads " << threads;
         EXPECT_EQ(pool.Window(), threads + 1u);
+    }
+}
+
+// The calling thread is one of the threads: one thread means no hand-off
+// at all, N threads mean N - 1 helpers beside the caller.
+TEST(WorkPoolTest, CallerRunsItemsItselfBesideThreadsMinusOneHelpers) {
+    constexpr std::size_t kCount = 30;
+    for (unsigned threads : {1u, 2u, 3u}) {
+        std::mutex mutex;
+        std::set<std::thread::id> runners;
+        WorkPool<int> pool(kCount, threads, [&](std::size_t i) {
+            ReverseDelay(i, 3);
+            const std::lock_guard lock(mutex);
+            runners.insert(std::this_thread::get_id());
+            return static_cast<int>(i);
+        });
+        for (std::size_t n = 0; n < kCount; ++n)
+            pool.Take();
+        pool.Stop();
+        EXPECT_LE(runners.size(), threads) << "threads " << threads;
+        if (threads == 1) {
+            EXPECT_EQ(runners, std::set{std::this_thread::get_id()});
+        }
     }
 }
 
