@@ -2,6 +2,7 @@
 
 #include "build_observer.h"
 #include "build_texts.h"
+#include "held_reports.h"
 #include "html/link_rewriter.h"
 #include "notifier.h"
 #include "package_writer.h"
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <exception>
 #include <limits>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -29,6 +31,11 @@ namespace {
 constexpr int kFileGauge = 0;
 constexpr int kOverallGauge = 1;
 constexpr std::uint64_t kFormatLimit = std::numeric_limits<std::uint32_t>::max();
+// How far packing may run ahead of the item the build is telling. A packed
+// item waiting for its turn keeps only a few bytes (its stream is in the
+// hunk already), so the margin only keeps every thread busy behind a slow
+// item.
+constexpr std::size_t kItemsAhead = 64;
 
 // Every way a build can end early; unwinds to Run, which cleans up.
 struct BuildEnded {
@@ -66,10 +73,10 @@ class BuildEngine::BuildRun {
 public:
     BuildRun(BuildEngine& engine, const std::string& output)
         : e_(engine), project_(engine.project_), log_(engine.observer_), output_(output),
-          hunk_(engine.settings_.memory, engine.notifier_, &engine.observer_) {}
+          hunk_(engine.settings_.memory, hunkReports_, &hunkReports_) {}
 
     ~BuildRun() {
-        hunk_.Hunk_Free(hunkBase_);
+        FreeHunk();
         project_.Window.GenIniText.clear();
     }
 
@@ -167,8 +174,17 @@ private:
         throw BuildEnded{BuildEnd::MemoryError};
     }
 
-    [[noreturn]] void Abandon() {
+    // Hunk calls made on the build's own thread tell their reports at once.
+    void TellHunkReports() { TellReports(hunkReports_.Take(), log_, e_.notifier_); }
+
+    void FreeHunk() {
         hunk_.Hunk_Free(hunkBase_);
+        TellHunkReports();
+    }
+
+    // Only once no helper can be putting a stream into the hunk.
+    [[noreturn]] void Abandon() {
+        FreeHunk();
         log_.LogLine(MsgTerminatedByUser);
         e_.notifier_.Show(MsgTerminatedByUser, MsgBuildBroken, MsgIcon::Error);
         report.done = true;
@@ -194,25 +210,33 @@ private:
     void PackFiles() {
         if (hunk_.Strategy() == HunkStrategy::Virtual) {
             hunkBase_ = hunk_.ReserveFor(ReservationSizes());
+            TellHunkReports();
             if (hunkBase_ == nullptr)
                 MemoryFailure();
             cursor_ = hunkBase_;
         }
         const PackContext context = MakePackContext();
         const std::vector<TSoubor>& items = work_.items;
+        const unsigned threads = WorkerCount(e_.settings_.threads);
         std::vector<std::optional<Staged>> staged(items.size());
-        WorkPool<PackedFile> pool(
-            items.size(), WorkerCount(e_.settings_.threads),
-            [&items, &context](std::size_t i) { return PackItem(items[i], context); });
+        WorkPool<Staged> pool(items.size(), threads, threads + kItemsAhead,
+                              [this, &items, &context](std::size_t i) {
+                                  return Stage(i, PackItem(items[i], context));
+                              });
         for (std::size_t i = 0; i < items.size(); ++i) {
             const TSoubor& item = items[i];
             log_.GaugePosition(kFileGauge, 0);
             log_.FileLabel("[" + std::to_string(n_) + "] " + item.PakName);
             log_.PathLabel(item.Source);
-            StopPoint();
+            if (log_.StopPoint()) {
+                pool.Stop();
+                Abandon();
+            }
             while (!staged[i]) {
-                typename WorkPool<PackedFile>::Done done = pool.Take();
-                staged[done.index] = Stage(done);
+                typename WorkPool<Staged>::Done done = pool.Take();
+                if (!done.result)
+                    done.result.emplace().error = done.error;
+                staged[done.index] = std::move(done.result);
             }
             Commit(item, *staged[i]);
             staged[i].reset();
@@ -235,16 +259,15 @@ private:
         std::uint64_t length = 0;
         std::exception_ptr error; // told at the item's turn
         bool memoryFailed = false;
+        std::vector<HeldReports::Report> hunkReports; // told at the item's turn
     };
 
-    // Moves a finished item's stream into the hunk, in the order items
-    // finish; where it lies is remembered for writing.
-    Staged Stage(typename WorkPool<PackedFile>::Done& done) {
+    // Moves a packed item's stream into the hunk, on the thread that packed
+    // it, in the order items finish; where it lies is remembered for
+    // writing.
+    Staged Stage(std::size_t index, PackedFile packed) {
         Staged staged;
-        staged.error = done.error;
-        if (!done.result)
-            return staged;
-        staged.file = std::move(*done.result);
+        staged.file = std::move(packed);
         if (staged.file.state != PackedFile::State::Packed)
             return staged;
         Bytes stream = std::move(staged.file.stream);
@@ -252,9 +275,10 @@ private:
         // Offsets are 32-bit in the package; stop before they would wrap.
         if (staged.file.size > kFormatLimit) {
             staged.error = std::make_exception_ptr(std::runtime_error(
-                FormatMessage(TextFileTooBig(), work_.items[done.index].PakName)));
+                FormatMessage(TextFileTooBig(), work_.items[index].PakName)));
             return staged;
         }
+        const std::lock_guard lock(hunkMutex_);
         if (hunkFailed_ || hunkUsed_ + staged.length > kFormatLimit) {
             staged.memoryFailed = hunkFailed_;
             if (!hunkFailed_)
@@ -269,6 +293,7 @@ private:
             hunk_.Hunk_Realloc(hunkBase_, hunkUsed_ + staged.length);
             destination = hunkBase_ == nullptr ? nullptr : hunkBase_ + hunkUsed_;
         }
+        staged.hunkReports = hunkReports_.Take();
         if (destination == nullptr || hunk_.ErrorFlag()) {
             hunkFailed_ = true;
             staged.memoryFailed = true;
@@ -283,6 +308,7 @@ private:
     // Tells what happened to one item, in work-list order, and records its
     // entry.
     void Commit(const TSoubor& item, const Staged& staged) {
+        TellReports(staged.hunkReports, log_, e_.notifier_);
         if (staged.error)
             std::rethrow_exception(staged.error);
         using State = PackedFile::State;
@@ -391,7 +417,7 @@ private:
         log_.GaugePosition(kFileGauge, 7);
         log_.LogLine(MsgWritingFiles);
         WriteStreams(file);
-        hunk_.Hunk_Free(hunkBase_);
+        FreeHunk();
         log_.GaugePosition(kFileGauge, 8);
         const double size = static_cast<double>(file.Size());
         log_.LogLine(FormatMessage(FmtOutputSize, size / 1024.0, size / 1048576.0));
@@ -439,15 +465,19 @@ private:
     TVLProject& project_;
     BuildObserver& log_;
     const std::string output_;
+    // While items are packed, the hunk and everything down to hunkFailed_
+    // are shared by the packing threads and guarded by hunkMutex_.
+    std::mutex hunkMutex_;
+    HeldReports hunkReports_;
     MemoryHunk hunk_;
     std::uint8_t* hunkBase_ = nullptr;
     std::uint8_t* cursor_ = nullptr;
+    std::uint64_t hunkUsed_ = 0; // bytes of the hunk filled
+    bool hunkFailed_ = false;
     WorkList work_;
     std::vector<TPakItem> entries_;
     std::vector<std::uint64_t> hunkOffsets_; // where each entry's stream lies in the hunk
     std::uint64_t offset_ = 0;               // package offset of the next entry
-    std::uint64_t hunkUsed_ = 0;             // bytes of the hunk filled
-    bool hunkFailed_ = false;
     int n_ = 1;
     bool cancel_ = false;
     PackageParts parts_;

@@ -4,10 +4,12 @@
 // Notifier. The build progress window, the command line and the tests
 // drive the same engine.
 //
-// Files are read, rewritten and compressed on worker threads. Each stream
-// goes into the hunk as soon as it is ready, while the log, the gauges and
-// the package entries follow the work-list order, so the log and the
-// package bytes are the same for any number of threads.
+// Files are read, rewritten and compressed on the build's own thread and
+// its helper threads. Each stream goes into the hunk as soon as it is
+// ready, on the thread that made it, so only the files being packed are
+// held besides the hunk. The log, the message boxes, the gauges and the
+// package entries follow the work-list order, so the log and the package
+// bytes are the same for any number of threads.
 #pragma once
 
 #include "build_figures.h"

@@ -4,10 +4,15 @@
 
 #include <string>
 
-class BuildObserver {
+// Where log lines go: all that the parts below the engine (the hunk) write.
+class LineLog {
 public:
-    virtual ~BuildObserver() = default;
+    virtual ~LineLog() = default;
     virtual void LogLine(const std::string& line) = 0;
+};
+
+class BuildObserver : public LineLog {
+public:
     virtual void GroupTitle(const std::string& title) = 0;
     virtual void FileLabel(const std::string& text) = 0;
     virtual void PathLabel(const std::string& text) = 0;

@@ -17,16 +17,7 @@ void DeferredNotifier::Show(const std::string& caption, const std::string& text,
 MsgAnswer DeferredNotifier::Ask(const std::string& caption, const std::string& text, MsgIcon icon,
                                 MsgButtons buttons) {
     notices.push_back({caption, text, icon});
-    switch (buttons) {
-    case MsgButtons::Ok:
-        return MsgAnswer::Ok;
-    case MsgButtons::OkCancel:
-        return MsgAnswer::Cancel;
-    case MsgButtons::YesNo:
-    case MsgButtons::YesNoCancel:
-        break;
-    }
-    return MsgAnswer::No;
+    return SafeAnswer(buttons);
 }
 
 namespace {

@@ -1,8 +1,9 @@
-// The work done for one item of the work list, on a worker thread: get its
-// content (disk file or generated skin data), rewrite it when it is an HTML
-// page, compress it. Everything the item has to say (log lines, message
-// boxes of the rewriter) is recorded in the result and told by the build in
-// work-list order, so the log does not depend on the number of threads.
+// The work done for one item of the work list, on one of the build's
+// threads: get its content (disk file or generated skin data), rewrite it
+// when it is an HTML page, compress it. Everything the item has to say (log
+// lines, message boxes of the rewriter) is recorded in the result and told
+// by the build in work-list order, so the log does not depend on the number
+// of threads.
 #pragma once
 
 #include "bz_stream.h"
@@ -39,7 +40,7 @@ using HtmlRewriteFn = std::function<void(Bytes& content, const TSoubor& item,
                                          std::vector<std::string>& report, Notifier& notifier)>;
 using ResourceFn = std::function<std::optional<Bytes>(const std::string& name)>;
 
-// What every item of one build shares; read-only while workers run.
+// What every item of one build shares; read-only while items are packed.
 struct PackContext {
     std::string genIniName;     // Window.GenIniName
     std::string genIniText;     // Window.GenIniText
@@ -67,8 +68,8 @@ struct PackedFile {
     std::vector<DeferredNotice> notices;
 };
 
-// Packs one item. Meant for the build's worker threads: each keeps the
-// compressor's work arrays while it lives. Throws (std::runtime_error with the file and the reason)
-// when a file exists but cannot be opened or read, and EBZCompressionError
-// when compression fails.
+// Packs one item. Each thread that calls it keeps the compressor's work
+// arrays while it lives. Throws (std::runtime_error with the file and the
+// reason) when a file exists but cannot be opened or read, and
+// EBZCompressionError when compression fails.
 PackedFile PackItem(const TSoubor& item, const PackContext& context);

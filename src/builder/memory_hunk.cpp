@@ -71,7 +71,7 @@ std::uint64_t HunkReservationFor(const std::vector<std::uint64_t>& inputSizes) {
     return ReservationAbove(total);
 }
 
-MemoryHunk::MemoryHunk(HunkStrategy strategy, Notifier& notifier, BuildObserver* log)
+MemoryHunk::MemoryHunk(HunkStrategy strategy, Notifier& notifier, LineLog* log)
     : strategy_(strategy), notifier_(notifier), log_(log) {}
 
 MemoryHunk::~MemoryHunk() {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-class BuildObserver;
+class LineLog;
 class Notifier;
 
 enum class HunkStrategy { Heap = 0, Global = 1, Virtual = 2 };
@@ -35,7 +35,7 @@ std::uint64_t HunkReservationFor(const std::vector<std::uint64_t>& inputSizes);
 class MemoryHunk {
 public:
     // `log` may be null; when given, every report also goes to the build log.
-    MemoryHunk(HunkStrategy strategy, Notifier& notifier, BuildObserver* log = nullptr);
+    MemoryHunk(HunkStrategy strategy, Notifier& notifier, LineLog* log = nullptr);
     ~MemoryHunk();
     MemoryHunk(const MemoryHunk&) = delete;
     MemoryHunk& operator=(const MemoryHunk&) = delete;
@@ -73,7 +73,7 @@ private:
 
     HunkStrategy strategy_;
     Notifier& notifier_;
-    BuildObserver* log_;
+    LineLog* log_;
     bool error_ = false;
     std::uint8_t* block_ = nullptr; // the heap block, the mapping or the region base
     std::size_t mapped_ = 0;        // Global and Virtual: length of the mapping

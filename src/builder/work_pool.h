@@ -1,8 +1,7 @@
 // Runs one job per item, starting the items in order, and hands each
 // result back to the calling thread as soon as it is done, with its item
-// index. The caller puts results back in item order itself (the build
-// keeps only a few bytes per item for that, the data goes straight into
-// the hunk), so a slow item does not hold up the others.
+// index. The caller puts results back in item order itself, so a slow item
+// does not hold up the others.
 //
 // The calling thread is one of the `threads`: when no result is ready it
 // runs the next item itself instead of sleeping, and `threads - 1` helper
@@ -10,10 +9,9 @@
 // handed between threads: on many small files each hand-off (a wake-up and
 // a context switch) costs as much as compressing the file.
 //
-// Memory stays bounded: an item is only started while fewer than
-// threads + 1 items are started and not yet finished with by the caller
-// (a result counts until the caller asks for the next one), so at most
-// threads + 1 results exist at once besides what the caller keeps.
+// What stays in memory is bounded by the window: an item is only started
+// while fewer than `window` items are started and not yet finished with by
+// the caller (a result counts until the caller asks for the next one).
 #pragma once
 
 #include <algorithm>
@@ -38,8 +36,11 @@ public:
         std::exception_ptr error;
     };
 
-    WorkPool(std::size_t count, unsigned threads, Job job)
-        : job_(std::move(job)), count_(count), window_(std::max(1u, threads) + std::size_t{1}) {
+    // `window` is at least one more than `threads`, so that every thread
+    // has work while the caller holds one result.
+    WorkPool(std::size_t count, unsigned threads, std::size_t window, Job job)
+        : job_(std::move(job)), count_(count),
+          window_(std::max<std::size_t>(window, std::max(1u, threads) + std::size_t{1})) {
         const std::size_t helpers = std::min<std::size_t>(std::max(1u, threads) - 1, count);
         helpers_.reserve(helpers);
         for (std::size_t i = 0; i < helpers; ++i)

@@ -18,3 +18,18 @@ public:
     // The system beep that accompanies many boxes; silent by default.
     virtual void Beep() {}
 };
+
+// The answer of a notifier that cannot wait for the user: the choice that
+// changes nothing (No, Cancel, or Ok when that is the only button).
+inline MsgAnswer SafeAnswer(MsgButtons buttons) {
+    switch (buttons) {
+    case MsgButtons::Ok:
+        return MsgAnswer::Ok;
+    case MsgButtons::OkCancel:
+        return MsgAnswer::Cancel;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel:
+        break;
+    }
+    return MsgAnswer::No;
+}

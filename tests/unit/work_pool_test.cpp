@@ -19,7 +19,7 @@ void ReverseDelay(std::size_t index, std::size_t count) {
 TEST(WorkPoolTest, DeliversEveryItemOnceWithItsIndex) {
     constexpr std::size_t kCount = 40;
     for (unsigned threads : {1u, 2u, 3u, 8u}) {
-        WorkPool<std::size_t> pool(kCount, threads, [](std::size_t i) {
+        WorkPool<std::size_t> pool(kCount, threads, threads + 1, [](std::size_t i) {
             ReverseDelay(i, 7);
             return i * i;
         });
@@ -35,12 +35,18 @@ TEST(WorkPoolTest, DeliversEveryItemOnceWithItsIndex) {
     }
 }
 
-TEST(WorkPoolTest, HoldsAtMostThreadsPlusOneResultsAtOnce) {
+TEST(WorkPoolTest, HoldsAtMostTheWindowOfResultsAtOnce) {
     constexpr std::size_t kCount = 60;
-    for (unsigned threads : {1u, 2u, 4u}) {
+    struct Case {
+        unsigned threads;
+        std::size_t window;
+        std::size_t expectedWindow;
+    };
+    // A window below threads + 1 is raised to it.
+    for (const Case& c : {Case{1, 2, 2}, Case{2, 3, 3}, Case{4, 5, 5}, Case{2, 8, 8}, Case{3, 1, 4}}) {
         std::atomic<int> alive{0};
         std::atomic<int> peak{0};
-        WorkPool<int> pool(kCount, threads, [&](std::size_t i) {
+        WorkPool<int> pool(kCount, c.threads, c.window, [&](std::size_t i) {
             const int now = ++alive;
             int seen = peak.load();
             while (now > seen && !peak.compare_exchange_weak(seen, now)) {
@@ -54,8 +60,8 @@ TEST(WorkPoolTest, HoldsAtMostThreadsPlusOneResultsAtOnce) {
             std::this_thread::sleep_for(std::chrono::microseconds(300));
             --alive;
         }
-        EXPECT_LE(peak.load(), static_cast<int>(threads) + 1) << "threads " << threads;
-        EXPECT_EQ(pool.Window(), threads + 1u);
+        EXPECT_LE(peak.load(), static_cast<int>(c.expectedWindow)) << "threads " << c.threads;
+        EXPECT_EQ(pool.Window(), c.expectedWindow);
     }
 }
 
@@ -66,7 +72,7 @@ TEST(WorkPoolTest, CallerRunsItemsItselfBesideThreadsMinusOneHelpers) {
     for (unsigned threads : {1u, 2u, 3u}) {
         std::mutex mutex;
         std::set<std::thread::id> runners;
-        WorkPool<int> pool(kCount, threads, [&](std::size_t i) {
+        WorkPool<int> pool(kCount, threads, threads + 1, [&](std::size_t i) {
             ReverseDelay(i, 3);
             const std::lock_guard lock(mutex);
             runners.insert(std::this_thread::get_id());
@@ -83,7 +89,7 @@ TEST(WorkPoolTest, CallerRunsItemsItselfBesideThreadsMinusOneHelpers) {
 }
 
 TEST(WorkPoolTest, ErrorComesBackWithItsItem) {
-    WorkPool<int> pool(10, 3, [](std::size_t i) {
+    WorkPool<int> pool(10, 3, 4, [](std::size_t i) {
         if (i == 4)
             throw std::runtime_error("item 4 failed");
         return static_cast<int>(i);
@@ -104,7 +110,7 @@ TEST(WorkPoolTest, ErrorComesBackWithItsItem) {
 TEST(WorkPoolTest, StoppingEarlyStartsNoFurtherItems) {
     std::atomic<int> started{0};
     {
-        WorkPool<int> pool(1000, 2, [&](std::size_t i) {
+        WorkPool<int> pool(1000, 2, 3, [&](std::size_t i) {
             ++started;
             return static_cast<int>(i);
         });
