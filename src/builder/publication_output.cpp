@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -116,8 +117,11 @@ PublicationFile::~PublicationFile() {
 }
 
 void PublicationFile::Write(const std::uint8_t* data, std::size_t size) {
+    // One write of tens of megabytes goes through the page cache about ten
+    // times slower on Linux than the same bytes in pieces of a megabyte.
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
     while (size > 0) {
-        const ssize_t n = ::write(fd_, data, size);
+        const ssize_t n = ::write(fd_, data, std::min(size, kPiece));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
