@@ -2,7 +2,8 @@
 # Times a publication build against what it is measured by, in the same run:
 #   - tomebind3-cli build with --threads 1 and --threads 2,
 #   - compress_floor: every file compressed separately in memory exactly as
-#     the build does (the physical floor for one core),
+#     the build does (the physical floor for one core; half of it bounds
+#     what two cores can do),
 #   - tar -cf - | bzip2 -9 over the same tree,
 # on an e-book-like tree of about 200 MB and on a tree of 20,000 tiny files
 # (bench/make_build_corpus.py). The commands of one round run one after the
@@ -70,6 +71,7 @@ for ((round = 1; round <= rounds; round++)); do
     measure book_t2 "$cli" build "$work/book.vlp" -o "$work/book2.exe" --threads 2
     measure book_tar bash -c "tarbz '$corpus/book' '$work/book.tar.bz2'"
     measure tiny_t2 "$cli" build "$work/tiny.vlp" -o "$work/tiny2.exe" --threads 2
+    measure tiny_floor "$floor" "$corpus/tiny"
     measure tiny_tar bash -c "tarbz '$corpus/tiny' '$work/tiny.tar.bz2'"
     cmp -s "$work/book1.exe" "$work/book2.exe" || { echo "1 and 2 threads differ!" >&2; exit 1; }
 done
@@ -122,6 +124,8 @@ def verdict(ok):
 print("2 threads vs one-core floor: %.2fx faster (goal >= 1.7x): %s" % (speedup, verdict(speedup >= 1.7)))
 print("1 thread vs one-core floor:  %.3fx the time (goal <= 1.05x): %s" % (one, verdict(one <= 1.05)))
 print("tiny files, 2 threads vs tar | bzip2 -9: %.3fx the time (goal <= 1.1x): %s" % (tiny, verdict(tiny <= 1.1)))
+print("tiny files, the bound of two cores (half the one-core floor) vs tar | bzip2 -9: %.3fx the time"
+      % (ratio("tiny_floor", "tiny_tar") / 2))
 print("book, 2 threads vs tar | bzip2 -9: %.3fx the time" % book_tar)
 print("peak memory %.1f MB; package %.1f MB + 64 MB + in flight %.1f MB = %.1f MB: %s" % (
     peak / 1048576, packed / 1048576, in_flight / 1048576, allowed / 1048576, verdict(peak <= allowed)))
