@@ -214,8 +214,14 @@ void WriteProjectDefaults(QSettings& store, const TVLProject& project) {
     store.endGroup();
 }
 
-std::string StatusText(QSettings::Status status) {
-    return status == QSettings::AccessError ? "it cannot be written" : "its content is damaged";
+// Why the settings could not be saved, in the interface language.
+std::string SaveFailureText(const std::string& file, QSettings::Status status) {
+    const bool access = status == QSettings::AccessError;
+    if (Language == 1)
+        return "Cannot save the program settings to " + file + ": " +
+               (access ? "it cannot be written." : "its content is damaged.");
+    return "Nastavení programu nelze uložit do " + file + ": " +
+           (access ? "soubor nelze zapsat." : "jeho obsah je poškozen.");
 }
 
 } // namespace
@@ -248,8 +254,7 @@ bool SaveSettings(const TSettingsRecords& from, const TVLProject& project,
     if (store.status() == QSettings::NoError)
         return true;
     notifier.Show(MsgErrorCaption,
-                  MsgErrorIntro + "Cannot save the program settings to " +
-                      store.fileName().toStdString() + ": " + StatusText(store.status()) + ".",
+                  MsgErrorIntro + SaveFailureText(store.fileName().toStdString(), store.status()),
                   MsgIcon::Error);
     return false;
 }

@@ -330,13 +330,26 @@ TEST_F(SettingsStoreTest, FailedWriteIsReported) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    Records r;
-    EXPECT_FALSE(SaveSettings(r.Bind(), OddProject(), NewProjectDefaults::FromProject, notifier_));
-    ASSERT_EQ(notifier_.boxes.size(), 1u);
-    EXPECT_EQ(notifier_.boxes[0].caption, MsgErrorCaption);
-    EXPECT_EQ(notifier_.boxes[0].icon, MsgIcon::Error);
-    EXPECT_TRUE(notifier_.boxes[0].text.starts_with(MsgErrorIntro));
-    EXPECT_NE(notifier_.boxes[0].text.find("Tomebind3.conf"), std::string::npos);
+    // The reason is told in the interface language.
+    const struct {
+        int language;
+        const char* reason;
+    } cases[] = {{0, "Nastavení programu nelze uložit do "},
+                 {1, "Cannot save the program settings to "}};
+    for (const auto& c : cases) {
+        Language = c.language;
+        AssignMessages();
+        notifier_.boxes.clear();
+        Records r;
+        EXPECT_FALSE(
+            SaveSettings(r.Bind(), OddProject(), NewProjectDefaults::FromProject, notifier_));
+        ASSERT_EQ(notifier_.boxes.size(), 1u);
+        const RecordedBox& box = notifier_.boxes[0];
+        EXPECT_EQ(box.caption, MsgErrorCaption);
+        EXPECT_EQ(box.icon, MsgIcon::Error);
+        EXPECT_EQ(box.text.rfind(MsgErrorIntro + c.reason, 0), 0u) << box.text;
+        EXPECT_NE(box.text.find("Tomebind3.conf"), std::string::npos);
+    }
 }
 
 } // namespace
