@@ -41,10 +41,10 @@ void OpenProjectFile(TVLProject& project, const std::string& path) {
     if (!std::filesystem::is_regular_file(path, error))
         throw CommandError(path + ": no such project file");
     CollectingNotifier notifier;
-    std::vector<TFileData*> missing;
     bool opened = false;
     try {
-        opened = ReadProjectFile(project, missing, path, notifier);
+        // Commands that care about files missing on disk look for themselves.
+        opened = ReadProjectFile(project, path, notifier);
     } catch (const std::exception& failure) {
         throw CommandError(failure.what());
     }

@@ -90,21 +90,34 @@ public:
 //   counts run past its end or nest folders too deep: false, nothing said.
 // On true `project` is replaced as a whole (it starts from ResetProject
 // with `defaults`, so the fields the file does not hold take their reset
-// values) and `missing` holds, in depth-first order, the entries whose
-// disk files do not exist. On false or an error both are left untouched.
-// The caller frees the project's old tree first.
+// values); on false or an error it is left untouched. The caller frees
+// the project's old tree first. Nothing but the project file is looked at
+// on disk.
 //
 // A file whose tree flag is 0 carries no folder record; it opens as a
 // project with an empty root folder, the state every open project is in.
+bool ReadProjectFile(TVLProject& project, const std::string& path, Notifier& notifier,
+                     const TProjDef& defaults = ProjectDefaults);
+
+// The same, and on true `missing` becomes MissingFilesOf(project); on
+// false or an error it is left untouched.
 bool ReadProjectFile(TVLProject& project, std::vector<TFileData*>& missing, const std::string& path,
                      Notifier& notifier, const TProjDef& defaults = ProjectDefaults);
 
-// The same for a file image already in memory. `name` stands for the file
-// in error texts; `maxBody` bounds the decompressed body.
+// Both for a file image already in memory. `name` stands for the file in
+// error texts; `maxBody` bounds the decompressed body.
+bool ReadProjectImage(TVLProject& project, const std::uint8_t* data, std::size_t size,
+                      const std::string& name, Notifier& notifier,
+                      std::size_t maxBody = vlp::kMaxBodySize,
+                      const TProjDef& defaults = ProjectDefaults);
 bool ReadProjectImage(TVLProject& project, std::vector<TFileData*>& missing,
                       const std::uint8_t* data, std::size_t size, const std::string& name,
                       Notifier& notifier, std::size_t maxBody = vlp::kMaxBodySize,
                       const TProjDef& defaults = ProjectDefaults);
+
+// The entries of the project's tree whose disk files do not exist (or are
+// folders), depth first: a folder's files, then its subfolders.
+std::vector<TFileData*> MissingFilesOf(const TVLProject& project);
 
 // The uncompressed body: the 21 strings, then the root's folder record
 // when the project has a root. Gives nothing for a tree nested deeper

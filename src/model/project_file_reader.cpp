@@ -94,8 +94,7 @@ std::optional<std::uint32_t> ReadFixedPart(const std::uint8_t* data, std::size_t
 
 class TreeReader {
 public:
-    TreeReader(BodyReader& body, std::vector<TFileData*>& missing)
-        : body_(body), missing_(missing) {}
+    explicit TreeReader(BodyReader& body) : body_(body) {}
 
     // One folder record with everything below it; nothing when a string
     // or count runs past the body or the folders nest too deep.
@@ -136,19 +135,28 @@ private:
         if (!body_.String(entry->Name) || !body_.String(entry->Path) ||
             !body_.String(entry->Added) || !body_.String(entry->Date) || !body_.I32(entry->Size))
             return false;
-        TFileData* added = dir.AddFile(std::move(entry));
-        if (!FileExistsAt(added->Path))
-            missing_.push_back(added);
+        dir.AddFile(std::move(entry));
         return true;
     }
 
     BodyReader& body_;
-    std::vector<TFileData*>& missing_;
 };
+
+// A folder's files, then its subfolders, each in turn.
+void CollectMissing(const TDirData& dir, std::vector<TFileData*>& missing) {
+    if (dir.Files)
+        for (const auto& file : *dir.Files)
+            if (file && !FileExistsAt(file->Path))
+                missing.push_back(file.get());
+    if (dir.Dirs)
+        for (const auto& sub : *dir.Dirs)
+            if (sub)
+                CollectMissing(*sub, missing);
+}
 
 // The decompressed body into `work`; false when it is too short, or its
 // strings or tree run past its end.
-bool ReadBody(const Bytes& body, bool hasTree, TVLProject& work, std::vector<TFileData*>& missing) {
+bool ReadBody(const Bytes& body, bool hasTree, TVLProject& work) {
     if (body.size() < vlp::kMinBodySize)
         return false;
     BodyReader r(body.data(), body.size());
@@ -168,14 +176,14 @@ bool ReadBody(const Bytes& body, bool hasTree, TVLProject& work, std::vector<TFi
         work.Root = std::make_unique<TDirData>();
         return true;
     }
-    work.Root = TreeReader(r, missing).Folder(nullptr, 0);
+    work.Root = TreeReader(r).Folder(nullptr, 0);
     return work.Root != nullptr;
 }
 
 // Everything after the fixed part: decompresses the stored body, reads
 // it, and hands the result over only when all of it was read.
 bool Finish(Bytes& packed, bool hasTree, const std::string& name, std::size_t maxBody,
-            TVLProject& work, TVLProject& project, std::vector<TFileData*>& missing) {
+            TVLProject& work, TVLProject& project) {
     Bytes body;
     try {
         body = DecompressBuffer(packed.data(), packed.size(), maxBody);
@@ -183,11 +191,9 @@ bool Finish(Bytes& packed, bool hasTree, const std::string& name, std::size_t ma
         Fail(name, std::string("the project data is damaged: ") + e.what());
     }
     Bytes().swap(packed);
-    std::vector<TFileData*> found;
-    if (!ReadBody(body, hasTree, work, found))
+    if (!ReadBody(body, hasTree, work))
         return false;
     project = std::move(work);
-    missing = std::move(found);
     return true;
 }
 
@@ -214,9 +220,16 @@ struct FdCloser {
 
 } // namespace
 
-bool ReadProjectImage(TVLProject& project, std::vector<TFileData*>& missing,
-                      const std::uint8_t* data, std::size_t size, const std::string& name,
-                      Notifier& notifier, std::size_t maxBody, const TProjDef& defaults) {
+std::vector<TFileData*> MissingFilesOf(const TVLProject& project) {
+    std::vector<TFileData*> missing;
+    if (project.Root)
+        CollectMissing(*project.Root, missing);
+    return missing;
+}
+
+bool ReadProjectImage(TVLProject& project, const std::uint8_t* data, std::size_t size,
+                      const std::string& name, Notifier& notifier, std::size_t maxBody,
+                      const TProjDef& defaults) {
     TVLProject work;
     ResetProject(work, defaults);
     const auto stored = ReadFixedPart(data, std::min(size, vlp::kBodyOffset), name, notifier, work);
@@ -226,11 +239,20 @@ bool ReadProjectImage(TVLProject& project, std::vector<TFileData*>& missing,
         Fail(name, "the project data should be " + std::to_string(*stored) +
                        " bytes, the file holds " + std::to_string(size - vlp::kBodyOffset));
     Bytes packed(data + vlp::kBodyOffset, data + vlp::kBodyOffset + *stored);
-    return Finish(packed, data[vlp::kTreeFlagOffset] != 0, name, maxBody, work, project, missing);
+    return Finish(packed, data[vlp::kTreeFlagOffset] != 0, name, maxBody, work, project);
 }
 
-bool ReadProjectFile(TVLProject& project, std::vector<TFileData*>& missing, const std::string& path,
-                     Notifier& notifier, const TProjDef& defaults) {
+bool ReadProjectImage(TVLProject& project, std::vector<TFileData*>& missing,
+                      const std::uint8_t* data, std::size_t size, const std::string& name,
+                      Notifier& notifier, std::size_t maxBody, const TProjDef& defaults) {
+    if (!ReadProjectImage(project, data, size, name, notifier, maxBody, defaults))
+        return false;
+    missing = MissingFilesOf(project);
+    return true;
+}
+
+bool ReadProjectFile(TVLProject& project, const std::string& path, Notifier& notifier,
+                     const TProjDef& defaults) {
     if (!FileExistsAt(path))
         return false;
     // Without O_NONBLOCK opening a named pipe waits for a writer that may
@@ -262,6 +284,13 @@ bool ReadProjectFile(TVLProject& project, std::vector<TFileData*>& missing, cons
     Bytes packed(*stored);
     if (ReadUpTo(fd, packed.data(), packed.size(), path) != packed.size())
         Fail(path, "the file ended while its project data was read");
-    return Finish(packed, fixed[vlp::kTreeFlagOffset] != 0, path, vlp::kMaxBodySize, work, project,
-                  missing);
+    return Finish(packed, fixed[vlp::kTreeFlagOffset] != 0, path, vlp::kMaxBodySize, work, project);
+}
+
+bool ReadProjectFile(TVLProject& project, std::vector<TFileData*>& missing, const std::string& path,
+                     Notifier& notifier, const TProjDef& defaults) {
+    if (!ReadProjectFile(project, path, notifier, defaults))
+        return false;
+    missing = MissingFilesOf(project);
+    return true;
 }
