@@ -36,11 +36,12 @@ tb_install_packages() {
     fi
 }
 
-# tb_configure DIR [cmake args...]
+# tb_configure PRESET DIR: configures a preset of CMakePresets.json unless
+# DIR, its build folder, is configured already (the build itself re-runs
+# CMake when a CMakeLists.txt changes).
 tb_configure() {
-    local dir=$1
-    shift
+    local preset=$1 dir=$2
     if [ ! -f "$dir/CMakeCache.txt" ]; then
-        cmake -S . -B "$dir" -G Ninja "$@"
+        cmake --preset "$preset"
     fi
 }
