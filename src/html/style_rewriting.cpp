@@ -146,9 +146,9 @@ std::size_t StyleRewriter::Declaration(std::size_t pos, std::size_t found) {
             // blanks stand before the colon, up to the colon, so it
             // survives.
             std::size_t keep = nameEnd + 1;
-            const std::size_t colon = s_.find(':', nameEnd);
-            if (s_[nameEnd] != ':' && colon < value)
-                keep = colon + 1;
+            const std::size_t colon = s_.substr(nameEnd, value - nameEnd).find(':');
+            if (s_[nameEnd] != ':' && colon != kNone)
+                keep = nameEnd + colon + 1;
             copyUpTo = std::min(keep, value);
         }
         WriteUrl(url, copyUpTo);
