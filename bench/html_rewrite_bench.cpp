@@ -167,10 +167,9 @@ void BM_100kNestedQuotes(benchmark::State& state) {
 // Urls whose quote or parenthesis never closes, and declarations that
 // never reach a colon, ";" or "}".
 void BM_StyleWith100kUnclosedUrls(benchmark::State& state) {
-    RunPathological(state, "<div style=\"" +
-                               Repeat("background:url('a background:url(((b backgroundurl(c ",
-                                      100000) +
-                               "\">");
+    RunPathological(
+        state, "<div style=\"" +
+                   Repeat("background:url('a background:url(((b backgroundurl(c ", 100000) + "\">");
 }
 
 // Single-quoted values that never close, in one tag.

@@ -68,8 +68,8 @@ std::vector<ScanCase> Cases() {
         // read them, so that no value parts from its name.
         {"BlanksAroundEqualsJoinNameAndValue", "<img src = a.gif>", "<img|P|src=a.gif>",
          "<img src=a.gif>"},
-        {"BlankOnOneSideOfEquals", "<img src= \"a b.gif\" alt =x>",
-         "<img|P|src=\"a b.gif\"|alt=x>", "<img src=\"a b.gif\" alt=x>"},
+        {"BlankOnOneSideOfEquals", "<img src= \"a b.gif\" alt =x>", "<img|P|src=\"a b.gif\"|alt=x>",
+         "<img src=\"a b.gif\" alt=x>"},
         {"EqualsWithNothingAfterIt", "<img src =>", "<img|P|src=>", "<img src>"},
         {"EmptyValueTakesTheNextToken", "<img alt= src=a.gif>", "<img|P|alt=src=a.gif>",
          "<img alt=src=a.gif>"},

@@ -175,9 +175,9 @@ std::string PakNameOf(std::string link) {
 }
 
 const std::set<std::string> kPublication = {
-    "BOOK\\INDEX.HTM",      "BOOK\\CHAPTERS\\ONE.HTM",   "BOOK\\CHAPTERS\\TWO.HTM",
-    "BOOK\\IMG\\PAPER.GIF", "BOOK\\IMG\\HEAD BAR.GIF",   "BOOK\\IMG\\ICON.GIF",
-    "STYLES\\BOOK.CSS",     "PICS\\FIG 1.JPG",           "PICS\\BG.GIF",
+    "BOOK\\INDEX.HTM",      "BOOK\\CHAPTERS\\ONE.HTM", "BOOK\\CHAPTERS\\TWO.HTM",
+    "BOOK\\IMG\\PAPER.GIF", "BOOK\\IMG\\HEAD BAR.GIF", "BOOK\\IMG\\ICON.GIF",
+    "STYLES\\BOOK.CSS",     "PICS\\FIG 1.JPG",         "PICS\\BG.GIF",
 };
 
 struct PageCase {
@@ -209,7 +209,8 @@ TEST_P(RewrittenPage, EveryLinkNamesItsFile) {
 }
 
 const std::vector<PageCase> kPages = {
-    {"ChapterWithSheetInCommentAfterLineBreak", "BOOK\\CHAPTERS\\ONE.HTM",
+    {"ChapterWithSheetInCommentAfterLineBreak",
+     "BOOK\\CHAPTERS\\ONE.HTM",
      "<html><head>\r\n"
      "<meta http-equiv='Refresh' content='60; URL=two.htm'>\r\n"
      "<link rel=\"stylesheet\" href = \"../../styles/book.css\">\r\n"
@@ -229,7 +230,8 @@ const std::vector<PageCase> kPages = {
      {"BOOK\\CHAPTERS\\TWO.HTM", "STYLES\\BOOK.CSS", "BOOK\\IMG\\PAPER.GIF",
       "BOOK\\IMG\\HEAD BAR.GIF", "BOOK\\IMG\\ICON.GIF", "PICS\\BG.GIF", "BOOK\\IMG\\ICON.GIF",
       "PICS\\BG.GIF", "PICS\\FIG 1.JPG", "BOOK\\CHAPTERS\\TWO.HTM"}},
-    {"IndexWithUpperCaseMarkup", "BOOK\\INDEX.HTM",
+    {"IndexWithUpperCaseMarkup",
+     "BOOK\\INDEX.HTM",
      "<HTML><HEAD><STYLE><!--\n"
      "BODY{BACKGROUND:URL(img/paper.gif)}\n"
      ".a{background:#fff}\n"
@@ -242,7 +244,8 @@ const std::vector<PageCase> kPages = {
      {"BOOK\\IMG\\PAPER.GIF", "BOOK\\IMG\\ICON.GIF", "BOOK\\IMG\\PAPER.GIF",
       "BOOK\\IMG\\HEAD BAR.GIF", "PICS\\BG.GIF", "BOOK\\CHAPTERS\\ONE.HTM",
       "BOOK\\CHAPTERS\\TWO.HTM"}},
-    {"SecondChapterWithSheetWithoutComment", "BOOK\\CHAPTERS\\TWO.HTM",
+    {"SecondChapterWithSheetWithoutComment",
+     "BOOK\\CHAPTERS\\TWO.HTM",
      "<html><head><style>\n"
      "body { background: url(../img/paper.gif) }\n"
      "p.note { background: #ffe url(\"../img/icon.gif\") no-repeat; }\n"
