@@ -68,6 +68,15 @@ bool SplitEntry(std::string_view token, val_t& entry) {
     return false;
 }
 
+// True for a token that is a name=value pair of its own. After "=" and
+// blanks such a token stays an entry: "alt= src=a.gif" keeps its picture.
+bool IsPair(std::string_view token) {
+    if (token.empty() || token.front() == '"' || token.front() == '\'')
+        return false;
+    val_t entry;
+    return SplitEntry(token, entry) && !entry.AttrName.empty();
+}
+
 // Reads the entries of a link tag. Besides double quotes, a value that
 // opens with a single quote keeps its blanks up to the closing one
 // (content='0; URL=next.htm'), and blanks around "=" do not part a name
@@ -100,8 +109,14 @@ bool EntryReader::Next(val_t& entry) {
         SkipBlanks(inside_, pos_);
         hasEquals = true;
     }
-    if (hasEquals && entry.AttrValue.empty())
-        entry.AttrValue = std::string(Token(true));
+    if (hasEquals && entry.AttrValue.empty()) {
+        const std::size_t before = pos_;
+        const std::string_view value = Token(true);
+        if (IsPair(value))
+            pos_ = before;
+        else
+            entry.AttrValue = std::string(value);
+    }
     return true;
 }
 

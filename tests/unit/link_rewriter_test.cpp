@@ -330,6 +330,8 @@ std::vector<PageCase> KeptPictureCases() {
          "<a href=\"SUB/my page.htm\">"},
         {"SingleQuotedStyleWithBlank", sub, "<td style='background: url(../a.gif) top'>",
          "<td style='background:url(\"a.gif\") top'>"},
+        {"EmptyValueBeforeAPairKeepsPicture", sub, "<img alt= src=a.gif>",
+         "<img alt src=\"SUB/a.gif\">"},
         {"BlankOnlyAfterEquals", sub, "<body background= 'img/bg.gif' text=black>",
          "<body background=\"SUB/img/bg.gif\" text=black>"},
         {"SheetCutByGreaterThanInComment", sub,
