@@ -6,8 +6,8 @@
 #include "html/html_scanner.h"
 #include "html/link_rewriter.h"
 #include "html/style_rewriting.h"
-#include "shell/message_format.h"
-#include "shell/messages.h"
+#include "texts/message_format.h"
+#include "texts/messages.h"
 
 #include <cstdint>
 #include <cstdlib>
