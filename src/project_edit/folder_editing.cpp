@@ -53,12 +53,13 @@ RenameResult RenameFolder(TVLProject& project, TDirData& folder, const std::stri
     if (folder.Parent == nullptr || TrimBlanks(text).empty())
         return result;
     // The folder itself is no rival for its own name: confirming it
-    // unchanged, or changed only in letter case, appends nothing.
-    result.caption = UniqueSubfolderName(*folder.Parent, text, &folder);
+    // unchanged, or changed only in letter case, appends nothing. The
+    // blanks go before the "$" are appended, so the tree shows the name
+    // that is stored.
+    result.caption = UniqueSubfolderName(*folder.Parent, TrimBlanks(text), &folder);
     result.applied = true;
-    const std::string name = TrimBlanks(result.caption);
-    if (folder.Name != name) {
-        folder.Name = name;
+    if (folder.Name != result.caption) {
+        folder.Name = result.caption;
         project.Modified = 1;
     }
     return result;

@@ -25,15 +25,17 @@ struct RenameResult {
     // False when nothing changed: the text was empty after trimming, or
     // the folder is the root folder (which cannot be renamed).
     bool applied = false;
-    // The caption the tree shows: the entered text as typed, followed by
-    // the "$" characters appended to make the name unique.
+    // The caption the tree shows, equal to the folder's new Name: the
+    // entered text trimmed, followed by the "$" characters appended to
+    // make it unique.
     std::string caption;
 };
 
 // Confirms an edited caption. The folder's Name becomes the trimmed text
 // with "$" appended while a sibling (the folder itself not counted) has
 // that name, so confirming a name unchanged, or changed only in letter
-// case, keeps it without "$".
+// case, keeps it without "$". Marks the project changed when the Name
+// changed.
 RenameResult RenameFolder(TVLProject& project, TDirData& folder, const std::string& text);
 
 struct FolderRemoval {
