@@ -4,6 +4,7 @@
 
 #include "project_edit/folder_editing.h"
 #include "project_edit/folder_insertion.h"
+#include "project_edit/folder_lookup.h"
 
 #include <gmock/gmock.h>
 
@@ -252,6 +253,28 @@ TEST_F(InsertionTest, NamesWithBlanksAtTheEndsKeepTheirDiskPath) {
     ASSERT_NE(entry, nullptr);
     struct stat st {};
     EXPECT_EQ(stat(entry->Path.c_str(), &st), 0) << entry->Path;
+}
+
+// The index used while inserting gives the answers of the plain lookups.
+TEST_F(InsertionTest, FolderIndexAnswersAsThePlainLookups) {
+    TDirData& root = EnsureRoot(project);
+    for (const char* name : {" Pics ", "ÚVOD", "text$"})
+        NewFolder(project, &root).Name = name;
+    for (const char* path : {"/books/Index.htm ", "/books/čtení.htm"}) {
+        auto file = std::make_unique<TFileData>();
+        file->Path = path;
+        root.AddFile(std::move(file));
+    }
+    const FolderIndex index(root);
+    for (const char* name : {"pics", "PICS", "úvod", "Úvod ", "text", "text$", "TEXT$$", ""}) {
+        EXPECT_EQ(index.HasSubfolderNamed(name), HasSubfolderNamed(root, name)) << name;
+    }
+    EXPECT_TRUE(index.HasSubfolderNamed("úvod"));
+    for (const char* path : {"/BOOKS/INDEX.HTM", " /books/index.htm", "/books/ČTENÍ.HTM",
+                             "/books/index.html", "/books"}) {
+        EXPECT_EQ(index.HasPath(path), FolderHasPath(root, path)) << path;
+    }
+    EXPECT_TRUE(index.HasPath("/books/ČTENÍ.HTM"));
 }
 
 } // namespace
