@@ -3,10 +3,10 @@
 #include "cli_console.h"
 #include "pak_path_lookup.h"
 
-#include "project_file.h"
-#include "project_model.h"
 #include "project_edit/entry_roles.h"
 #include "project_edit/folder_insertion.h"
+#include "project_file.h"
+#include "project_model.h"
 
 #include <filesystem>
 #include <iostream>

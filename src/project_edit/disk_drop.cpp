@@ -73,9 +73,8 @@ DropResult DropDiskItems(TVLProject& project, TDirData* selectedFolder,
         if (!IsDroppableDiskPath(item.path))
             continue;
         if (IsDiskFolder(item)) {
-            result.folders.push_back(InsertDiskFolder(project, selectedFolder, item.name,
-                                                      item.path, InsertMode::AskAtRoot, notifier,
-                                                      callbacks));
+            result.folders.push_back(InsertDiskFolder(project, selectedFolder, item.name, item.path,
+                                                      InsertMode::AskAtRoot, notifier, callbacks));
         } else if (listOntoList) {
             if (TFileData* entry = AddDroppedFile(project, *selectedFolder, item.path, notifier))
                 result.filesAdded.push_back(entry);

@@ -40,10 +40,11 @@ DiskListing ListDiskFolder(const std::string& path) {
         if (fstatat(fd, name.c_str(), &entry.st, 0) != 0) {
             const int error = errno;
             struct stat own {};
-            const bool dangling = fstatat(fd, name.c_str(), &own, AT_SYMLINK_NOFOLLOW) == 0 &&
-                                  S_ISLNK(own.st_mode);
-            listing.problems.push_back(JoinDiskPath(path, name) + ": " +
-                                       (dangling ? std::string(Choose(kTextDanglingLink)) : ReasonOf(error)));
+            const bool dangling =
+                fstatat(fd, name.c_str(), &own, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(own.st_mode);
+            listing.problems.push_back(
+                JoinDiskPath(path, name) + ": " +
+                (dangling ? std::string(Choose(kTextDanglingLink)) : ReasonOf(error)));
             errno = 0;
             continue;
         }

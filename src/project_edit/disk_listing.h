@@ -17,7 +17,7 @@ struct DiskEntry {
 
 struct DiskListing {
     bool read = false;
-    std::string error; // why the folder itself could not be read
+    std::string error;              // why the folder itself could not be read
     std::vector<DiskEntry> entries; // "." and ".." left out, sorted by name
     // Entries left out, one line each naming the path and the reason
     // (dangling links, entries whose details cannot be read).

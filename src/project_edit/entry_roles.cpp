@@ -113,8 +113,8 @@ void ChooseRole(TVLProject& project, TFileData& entry, EntryRole role) {
     }
 }
 
-bool SetRoleFromSelection(TVLProject& project, std::span<TFileData* const> selected,
-                          EntryRole role, Notifier& notifier) {
+bool SetRoleFromSelection(TVLProject& project, std::span<TFileData* const> selected, EntryRole role,
+                          Notifier& notifier) {
     const bool first = role == EntryRole::FirstShown;
     const auto count = std::count_if(selected.begin(), selected.end(),
                                      [](const TFileData* entry) { return entry != nullptr; });

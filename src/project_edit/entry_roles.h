@@ -44,5 +44,5 @@ void ChooseRole(TVLProject& project, TFileData& entry, EntryRole role);
 // (FmtFirstViewedSet / FmtExtendingDllSet); with more, the "only one file"
 // message (MsgOneFirstViewedOnly / MsgOneDllOnly); with none, nothing.
 // Returns whether the role was given.
-bool SetRoleFromSelection(TVLProject& project, std::span<TFileData* const> selected,
-                          EntryRole role, Notifier& notifier);
+bool SetRoleFromSelection(TVLProject& project, std::span<TFileData* const> selected, EntryRole role,
+                          Notifier& notifier);

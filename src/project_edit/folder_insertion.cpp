@@ -63,8 +63,8 @@ class TreeFiller {
 public:
     TreeFiller(TVLProject& project, const InsertCallbacks& callbacks, InsertResult& result,
                InsertProgress progress)
-        : project_(project), callbacks_(callbacks), result_(result),
-          progress_(std::move(progress)), added_(LocalNowText()) {}
+        : project_(project), callbacks_(callbacks), result_(result), progress_(std::move(progress)),
+          added_(LocalNowText()) {}
 
     bool Stopped() const { return stopped_; }
 

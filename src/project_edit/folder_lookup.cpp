@@ -27,9 +27,8 @@ bool FolderHasPath(const TDirData& folder, const std::string& path) {
     if (!folder.Files)
         return false;
     const std::string wanted = CaselessKey(path);
-    return std::any_of(folder.Files->begin(), folder.Files->end(), [&](const auto& file) {
-        return file && CaselessKey(file->Path) == wanted;
-    });
+    return std::any_of(folder.Files->begin(), folder.Files->end(),
+                       [&](const auto& file) { return file && CaselessKey(file->Path) == wanted; });
 }
 
 std::string UniqueSubfolderName(const TDirData& parent, std::string name, const TDirData* except) {

@@ -27,9 +27,9 @@ struct SyncResult {
     // False when the disk folder could not be read: nothing was added or
     // removed, and the reason was shown through the notifier.
     bool folderRead = false;
-    int files = 0;    // admitted disk files met in this run
-    int newFiles = 0; // of them, added as new entries
-    int removed = 0;  // entries removed under SyncExtraEntries::Remove
+    int files = 0;             // admitted disk files met in this run
+    int newFiles = 0;          // of them, added as new entries
+    int removed = 0;           // entries removed under SyncExtraEntries::Remove
     bool rolesCleared = false; // a removed entry held a role
     std::vector<SyncRow> rows; // in the order they were met
 };

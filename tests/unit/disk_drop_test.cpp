@@ -20,10 +20,10 @@ TEST(DropRules, DriveRootsAndTheDrivesNodeAreNeverDropped) {
         bool droppable;
     };
     const Case cases[] = {
-        {"/", true, false},        {" // ", true, false},        {"C:\\", true, false},
-        {"c:/", true, false},      {"z:\\", true, false},        {"Drives", false, false},
-        {"/home", false, true},    {"C:\\Books", false, true},   {"1:\\", false, true},
-        {"/home/user/", false, true}, {"drives", false, true}, {"", false, true},
+        {"/", true, false},           {" // ", true, false},      {"C:\\", true, false},
+        {"c:/", true, false},         {"z:\\", true, false},      {"Drives", false, false},
+        {"/home", false, true},       {"C:\\Books", false, true}, {"1:\\", false, true},
+        {"/home/user/", false, true}, {"drives", false, true},    {"", false, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsDriveRoot(c.path), c.driveRoot) << '"' << c.path << '"';
@@ -74,8 +74,8 @@ TEST_F(DropTest, FilesOntoTheListAreAddedOnceAndDuplicatesAreNamed) {
     EXPECT_TRUE(project.Modified);
 
     const std::string upper = disk.Path("SRC/PAGE.HTM");
-    const std::vector<DroppedItem> second = {{"PAGE.HTM", upper, false}, Item("pic.gif"),
-                                             Item("page.htm")};
+    const std::vector<DroppedItem> second = {
+        {"PAGE.HTM", upper, false}, Item("pic.gif"), Item("page.htm")};
     result = DropDiskItems(project, target, second, DropSource::DiskFileList,
                            DropTarget::ProjectFileList, notifier);
     EXPECT_EQ(result.filesAdded.size(), 1u);
@@ -122,8 +122,8 @@ TEST_F(DropTest, ALinkToAFolderIsAFolder) {
 
 TEST_F(DropTest, DriveRootsAmongTheItemsAreLeftOutAndTheOthersDropped) {
     RecordingNotifier notifier;
-    const std::vector<DroppedItem> items = {{"/", "/", true}, {"Drives", "Drives", true},
-                                            Item("sub", true)};
+    const std::vector<DroppedItem> items = {
+        {"/", "/", true}, {"Drives", "Drives", true}, Item("sub", true)};
     const DropResult result = DropDiskItems(project, target, items, DropSource::DiskFileList,
                                             DropTarget::ProjectTree, notifier);
     EXPECT_EQ(result.folders.size(), 1u);

@@ -45,13 +45,13 @@ TEST_F(FolderEditingTest, RenameComparesWithSiblingsOnly) {
         const char* name;
     };
     const Case cases[] = {
-        {"Images", true, "Images", "Images"},      // confirmed unchanged
-        {"IMAGES", true, "IMAGES", "IMAGES"},      // letter case only
-        {"text", true, "text$", "text$"},          // a sibling's name
-        {" Text ", true, "Text$", "Text$"},        // trimmed before the check
-        {"text$", true, "text$", "text$"},         // free with the dollar
+        {"Images", true, "Images", "Images"}, // confirmed unchanged
+        {"IMAGES", true, "IMAGES", "IMAGES"}, // letter case only
+        {"text", true, "text$", "text$"},     // a sibling's name
+        {" Text ", true, "Text$", "Text$"},   // trimmed before the check
+        {"text$", true, "text$", "text$"},    // free with the dollar
         {"Pictures", true, "Pictures", "Pictures"},
-        {"   ", false, "", "Images"},              // empty: the caption stays
+        {"   ", false, "", "Images"}, // empty: the caption stays
     };
     for (const Case& c : cases) {
         FreeDirTree(project.Root);
@@ -121,8 +121,8 @@ TEST_F(FolderEditingTest, RootRemovalAsksAndOnYesLeavesAnEmptyRoot) {
 // Every kind of removal forgets the roles of the entries it takes away.
 TEST_F(FolderEditingTest, EveryRemovalForgetsTheRolesOfRemovedEntries) {
     enum class Kind { File, Files, Folder, Parent, RootContent, RootByQuestion };
-    for (const Kind kind : {Kind::File, Kind::Files, Kind::Folder, Kind::Parent,
-                            Kind::RootContent, Kind::RootByQuestion}) {
+    for (const Kind kind : {Kind::File, Kind::Files, Kind::Folder, Kind::Parent, Kind::RootContent,
+                            Kind::RootByQuestion}) {
         FreeDirTree(project.Root);
         TDirData& root = EnsureRoot(project);
         TDirData& book = Folder(root, "book");

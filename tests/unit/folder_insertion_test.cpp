@@ -109,10 +109,20 @@ TEST_F(InsertionTest, PlacementFollowsTheDropTargetAndTheAnswer) {
         std::vector<std::string> rootFiles;
     };
     const std::vector<Case> cases = {
-        {"root, into root", false, FolderPlacement::IntoRoot, 1, InsertStatus::Inserted,
-         {"chapter", "pics"}, {"index.htm", "second.htm"}},
-        {"root, subfolder", false, FolderPlacement::AsSubfolder, 1, InsertStatus::Inserted,
-         {"chapter", "book"}, {}},
+        {"root, into root",
+         false,
+         FolderPlacement::IntoRoot,
+         1,
+         InsertStatus::Inserted,
+         {"chapter", "pics"},
+         {"index.htm", "second.htm"}},
+        {"root, subfolder",
+         false,
+         FolderPlacement::AsSubfolder,
+         1,
+         InsertStatus::Inserted,
+         {"chapter", "book"},
+         {}},
         {"root, cancelled", false, std::nullopt, 1, InsertStatus::Cancelled, {"chapter"}, {}},
         {"other folder", true, std::nullopt, 0, InsertStatus::Inserted, {"chapter"}, {}},
     };
@@ -148,8 +158,8 @@ TEST_F(InsertionTest, WithoutAQuestionADropOntoTheRootInsertsNothing) {
 TEST_F(InsertionTest, MissingFolderOrAFileChangesNothing) {
     disk.File("plain.txt");
     for (const std::string& path : {disk.Path("nothing"), disk.Path("plain.txt"), std::string()}) {
-        const InsertResult result = InsertDiskFolder(project, nullptr, "x", path,
-                                                     InsertMode::ContentIntoRoot, notifier);
+        const InsertResult result =
+            InsertDiskFolder(project, nullptr, "x", path, InsertMode::ContentIntoRoot, notifier);
         EXPECT_EQ(result.status, InsertStatus::NotAFolder) << path;
         EXPECT_EQ(project.Root, nullptr) << path;
         EXPECT_FALSE(project.Modified) << path;

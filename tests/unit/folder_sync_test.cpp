@@ -125,8 +125,8 @@ TEST_F(SyncTest, AnUnreadableFolderRemovesNothingAndSaysSo) {
     project.Modified = 0;
     std::filesystem::remove_all(disk.Path("src"));
     RecordingNotifier recorder;
-    const SyncResult result = RunSynchronisation(project, *folder, disk.Path("src"),
-                                                 SyncExtraEntries::Remove, recorder);
+    const SyncResult result =
+        RunSynchronisation(project, *folder, disk.Path("src"), SyncExtraEntries::Remove, recorder);
     EXPECT_FALSE(result.folderRead);
     EXPECT_EQ(result.removed, 0);
     EXPECT_TRUE(result.rows.empty());

@@ -200,8 +200,11 @@ TEST(TextCase, UpperCaseAndTrimming) {
         {"index.htm", "INDEX.HTM"},
         {"/books/čtení ŽLUŤOUČKÝ kůň.htm", "/BOOKS/ČTENÍ ŽLUŤOUČKÝ KŮŇ.HTM"},
         {"ábc", "ÁBC"},
-        {"a\xff" "b", "A\xff" "B"},         // not UTF-8: the byte passes through
-        {"x\xc3", "X\xc3"},                 // a cut sequence at the end
+        {"a\xff"
+         "b",
+         "A\xff"
+         "B"},              // not UTF-8: the byte passes through
+        {"x\xc3", "X\xc3"}, // a cut sequence at the end
         {"", ""},
     };
     for (const Case& c : cases)
