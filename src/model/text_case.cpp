@@ -62,9 +62,20 @@ void AppendUtf8(std::string& out, char32_t cp) {
 } // namespace
 
 std::string ToUpperText(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
+    // Plain ASCII, by far the most common text, is upper-cased in place.
+    std::size_t i = 0;
+    std::string out = text;
+    for (; i < out.size(); ++i) {
+        const auto b = static_cast<unsigned char>(out[i]);
+        if (b >= 0x80)
+            break;
+        if (b >= 'a' && b <= 'z')
+            out[i] = static_cast<char>(b - 32);
+    }
+    if (i == out.size())
+        return out;
+    out.resize(i);
+    while (i < text.size()) {
         const auto b = static_cast<unsigned char>(text[i]);
         if (b < 0x80) {
             out += (b >= 'a' && b <= 'z') ? static_cast<char>(b - 32) : static_cast<char>(b);
@@ -81,4 +92,22 @@ std::string ToUpperText(const std::string& text) {
         i += len;
     }
     return out;
+}
+
+namespace {
+
+bool IsBlank(unsigned char c) {
+    return c == ' ' || c < 0x20 || c == 0x7F;
+}
+
+} // namespace
+
+std::string TrimBlanks(const std::string& text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsBlank(static_cast<unsigned char>(text[begin])))
+        ++begin;
+    while (end > begin && IsBlank(static_cast<unsigned char>(text[end - 1])))
+        --end;
+    return text.substr(begin, end - begin);
 }

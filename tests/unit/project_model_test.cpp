@@ -1,6 +1,7 @@
 #include "model/admission_filters.h"
 #include "model/project_model.h"
 #include "model/record_layout.h"
+#include "model/text_case.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +185,32 @@ TEST(AdmissionFilters, DetailsOfMissingFile) {
     const TMyFileInfo info = GetFileDetails("/nonexistent/for/sure.htm");
     EXPECT_EQ(info.Size, 0);
     EXPECT_TRUE(info.Date.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextCase, UpperCaseAndTrimming) {
+    struct Case {
+        const char* text;
+        const char* upper;
+    };
+    const Case cases[] = {
+        {"index.htm", "INDEX.HTM"},
+        {"/books/čtení ŽLUŤOUČKÝ kůň.htm", "/BOOKS/ČTENÍ ŽLUŤOUČKÝ KŮŇ.HTM"},
+        {"ábc", "ÁBC"},
+        {"a\xff"
+         "b",
+         "A\xff"
+         "B"},              // not UTF-8: the byte passes through
+        {"x\xc3", "X\xc3"}, // a cut sequence at the end
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ToUpperText(c.text), c.upper) << c.text;
+    EXPECT_EQ(TrimBlanks(" \t a b \r\n\x7f"), "a b");
+    EXPECT_EQ(TrimBlanks(" \t "), "");
 }
 
 } // namespace
