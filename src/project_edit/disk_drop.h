@@ -15,7 +15,8 @@
 
 // One dragged disk item: its full name (extension included, also while
 // the disk list hides extensions), its full path, and whether it is a
-// folder (a link to a folder is a folder).
+// folder (a link to a folder is a folder; an item the disk shows to be a
+// folder is taken as one whatever this flag says).
 struct DroppedItem {
     std::string name;
     std::string path;
@@ -54,6 +55,7 @@ DropResult DropDiskItems(TVLProject& project, TDirData* selectedFolder,
 
 // Adds one disk file to `folder` as a drop onto the file list does, with
 // size and date read from disk: null when it is refused by the admission
-// rules or already in the folder (then FmtFileAlreadyInFolder is shown).
+// rules, is not a regular file on disk, or is already in the folder (then
+// FmtFileAlreadyInFolder is shown).
 TFileData* AddDroppedFile(TVLProject& project, TDirData& folder, const std::string& path,
                           Notifier& notifier);

@@ -49,6 +49,8 @@ public:
     bool HasPath(const std::string& path) const;
     void AddSubfolderName(const std::string& name);
     void AddPath(const std::string& path);
+    // AddPath when the path is not there yet; false when it was.
+    bool AddPathIfNew(const std::string& path);
 
 private:
     std::unordered_set<std::string> names_;
