@@ -6,18 +6,6 @@
 
 namespace {
 
-bool IsTrimmed(unsigned char c) { return c <= ' '; }
-
-std::string Trimmed(const std::string& text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsTrimmed(static_cast<unsigned char>(text[begin])))
-        ++begin;
-    while (end > begin && IsTrimmed(static_cast<unsigned char>(text[end - 1])))
-        --end;
-    return text.substr(begin, end - begin);
-}
-
 // The four text rules on an upper-cased name.
 bool NameMatches(SelectionRule rule, const std::string& text, const std::string& name) {
     const std::string ext = ExtensionOf(name);
@@ -29,7 +17,7 @@ bool NameMatches(SelectionRule rule, const std::string& text, const std::string&
     case SelectionRule::Contains:
         return name.find(text) != std::string::npos;
     case SelectionRule::Extension:
-        return Trimmed(ext) == "." + text;
+        return TrimBlanks(ext) == "." + text;
     default:
         return false;
     }
@@ -52,7 +40,7 @@ bool UsesText(SelectionRule rule) {
 }
 
 std::string RuleText(SelectionRule rule, const std::string& typed) {
-    std::string text = ToUpperText(Trimmed(typed));
+    std::string text = ToUpperText(TrimBlanks(typed));
     if (rule != SelectionRule::Extension)
         return text;
     const std::size_t first = text.find_first_not_of('.');

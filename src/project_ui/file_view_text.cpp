@@ -73,9 +73,7 @@ std::string RewrittenForPackage(const std::string& page, const TFileData& entry,
 } // namespace
 
 bool IsViewedAsHtml(const TFileData& entry) {
-    std::string ext = ToUpperText(ExtensionOf(entry.Path));
-    while (!ext.empty() && static_cast<unsigned char>(ext.back()) <= ' ')
-        ext.pop_back();
+    const std::string ext = ToUpperText(TrimBlanks(ExtensionOf(entry.Path)));
     return ext == ".HTM" || ext == ".HTML";
 }
 

@@ -8,13 +8,6 @@
 
 namespace {
 
-std::string TrimmedSpaces(const std::string& text) {
-    const std::size_t begin = text.find_first_not_of(' ');
-    if (begin == std::string::npos)
-        return {};
-    return text.substr(begin, text.find_last_not_of(' ') - begin + 1);
-}
-
 std::string AsciiUpper(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z')
@@ -42,7 +35,7 @@ std::int64_t SizeTextValue(const std::string& text) {
     std::string number = text.substr(0, text.find('K'));
     if (!number.empty() && number.back() == ' ')
         number.pop_back();
-    number = TrimmedSpaces(number);
+    number = TrimBlanks(number);
     std::int64_t value = 0;
     const char* end = number.data() + number.size();
     const auto [last, error] = std::from_chars(number.data(), end, value);

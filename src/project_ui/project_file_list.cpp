@@ -92,7 +92,7 @@ ProjectFileList::ProjectFileList(TVLProject& project, QWidget* parent)
     : QDialog(parent), project_(project), table_(new ProjectFileTable(this)),
       list_(new QTableView(this)), pages_(new QStackedWidget(this)) {
     setModal(true);
-    resize(820, 600);
+    resize(900, 620);
     list_->setModel(table_);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -116,7 +116,7 @@ ProjectFileList::ProjectFileList(TVLProject& project, QWidget* parent)
     pages_->addWidget(BuildPickPage());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);
-    layout->addWidget(pages_);
+    layout->addWidget(pages_, 0);
     EnterMode(Mode::Management);
     Relabel();
 }
@@ -186,7 +186,7 @@ QWidget* ProjectFileList::BuildManagementPage() {
 
     auto* layout = new QHBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(rules, 3);
+    layout->addLayout(rules, 4);
     layout->addLayout(buttons, 3);
     layout->addLayout(info, 3);
     return page;
@@ -216,7 +216,14 @@ void ProjectFileList::EnterMode(Mode mode) {
     pickButton_->setDefault(picking);
     pickButton_->setAutoDefault(picking);
     specialButton_->setDefault(!picking);
-    pages_->setFixedHeight(pages_->currentWidget()->sizeHint().height());
+    // Only the shown page claims height; the picker's is one row of buttons.
+    for (int index = 0; index < pages_->count(); ++index)
+        pages_->widget(index)->setSizePolicy(QSizePolicy::Preferred,
+                                             index == pages_->currentIndex()
+                                                 ? QSizePolicy::Preferred
+                                                 : QSizePolicy::Ignored);
+    pages_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    pages_->updateGeometry();
     Relabel();
 }
 

@@ -5,12 +5,7 @@
 
 namespace {
 
-std::string TrimmedUpper(const std::string& text) {
-    const std::size_t begin = text.find_first_not_of(' ');
-    if (begin == std::string::npos)
-        return {};
-    return ToUpperText(text.substr(begin, text.find_last_not_of(' ') - begin + 1));
-}
+std::string TrimmedUpper(const std::string& text) { return ToUpperText(TrimBlanks(text)); }
 
 void RefreshFromDisk(TFileData& entry) {
     TMyFileInfo info = GetFileDetails(entry.Path);
