@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     });
     std::printf("fill %d entries: %.3f s (asking the disk alone %.3f s, ratio %.1f)\n", entries,
                 fill, floor, fill / floor);
-    for (int column = 0; column < kListColumns; ++column)
+    for (int column = 0; column < kFileListColumns; ++column)
         std::printf("sort by column %d: %.3f s\n", column, Seconds([&] {
                         list.List()->horizontalHeader()->sectionClicked(column);
                         QApplication::processEvents();

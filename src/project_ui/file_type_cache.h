@@ -1,25 +1,32 @@
-// Type names and icons of project files, looked up by extension only, so
-// that listing thousands of entries never opens a file; each extension is
-// asked about once.
+// Icons and type names of files, looked up once per extension. The type
+// comes from the name alone (never from reading the file), so listing a
+// large folder asks the disk for nothing but the file's details.
 #pragma once
 
+#include <QFileIconProvider>
+#include <QHash>
 #include <QIcon>
 #include <QMimeDatabase>
 #include <QString>
 
-#include <string>
-#include <unordered_map>
-
-struct FileTypeLook {
-    QString Name; // the type's description, as the desktop names it
-    QIcon Icon;
-};
-
 class FileTypeCache {
 public:
-    const FileTypeLook& For(const std::string& path);
+    // The type name of a file called `fileName` (the MIME comment).
+    const QString& TypeName(const QString& fileName);
+    // The icon of such a file: the desktop theme's picture of its type,
+    // else the platform's plain file icon.
+    const QIcon& Icon(const QString& fileName);
+    const QIcon& FolderIcon();
 
 private:
+    struct Entry {
+        QString typeName;
+        QIcon icon;
+    };
+    const Entry& Lookup(const QString& fileName);
+
     QMimeDatabase mimes_;
-    std::unordered_map<std::string, FileTypeLook> byExtension_;
+    QFileIconProvider provider_;
+    QHash<QString, Entry> byExtension_;
+    QIcon folder_;
 };

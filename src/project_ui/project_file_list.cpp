@@ -40,14 +40,14 @@ constexpr BiText kExtension{"Vyber soubory se shodnou příponou (nepište tečk
                             "Files with matching extension (without dot)"};
 constexpr BiText kFormats{" Soubory, které umí Vellumo zobrazit ",
                           " Files, that Vellumo can view "};
-constexpr BiText kColumns[kListColumns] = {
+constexpr BiText kColumns[kFileListColumns] = {
     {"Jméno", "Name"},
     {"Velikost", "Size"},
     {"Typ", "Type"},
     {"Datum vložení do projektu", "Inserted into project"},
     {"Změněno na disku", "Changed on disc"},
 };
-constexpr int kColumnWidths[kListColumns] = {0, 68, 192, 125, 125};
+constexpr int kColumnWidths[kFileListColumns] = {0, 68, 192, 125, 125};
 
 // The formats the viewer can show, as fixed lines (two blanks before AVI).
 constexpr const char* kFormatLines[] = {
@@ -105,8 +105,8 @@ ProjectFileList::ProjectFileList(TVLProject& project, QWidget* parent)
     list_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     QHeaderView* header = list_->horizontalHeader();
     header->setSectionsClickable(true);
-    header->setSectionResizeMode(kColumnName, QHeaderView::Stretch);
-    for (int column = kColumnSize; column < kListColumns; ++column)
+    header->setSectionResizeMode(static_cast<int>(FileListColumn::Name), QHeaderView::Stretch);
+    for (int column = static_cast<int>(FileListColumn::Size); column < kFileListColumns; ++column)
         header->resizeSection(column, kColumnWidths[column]);
     connect(header, &QHeaderView::sectionClicked, this, [this](int column) { SortByColumn(column); });
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -283,13 +283,14 @@ void ProjectFileList::Fill() {
 }
 
 void ProjectFileList::SortByColumn(int column) {
-    sort_.Click(column);
+    sort_.Click(static_cast<FileListColumn>(column));
     {
+        WaitCursor hourglass;
         PaintPause pause(list_);
         table_->SortBy(sort_.Column, sort_.Reversed);
     }
     QHeaderView* header = list_->horizontalHeader();
-    header->setSortIndicator(sort_.Column,
+    header->setSortIndicator(static_cast<int>(sort_.Column),
                              sort_.Reversed ? Qt::DescendingOrder : Qt::AscendingOrder);
     header->setSortIndicatorShown(true);
 }

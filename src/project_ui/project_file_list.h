@@ -5,7 +5,7 @@
 #pragma once
 
 #include "file_selection_rules.h"
-#include "list_sort_rules.h"
+#include "list_sort_state.h"
 #include "project_file_rows.h"
 
 #include <QDialog>

@@ -1,6 +1,7 @@
 #include "project_file_table.h"
 
-#include "list_sort_rules.h"
+#include <algorithm>
+#include <numeric>
 #include "shell/messages.h"
 
 ProjectFileTable::ProjectFileTable(QObject* parent) : QAbstractTableModel(parent) {}
@@ -22,29 +23,36 @@ void ProjectFileTable::DropRows(const RowSelection& selected) {
     endResetModel();
 }
 
-std::string ProjectFileTable::CellText(int row, int column) const {
+std::string ProjectFileTable::CellText(int row, FileListColumn column) const {
     const FileListRow& r = rows_[static_cast<std::size_t>(row)];
     const TFileData& entry = *r.Entry;
     switch (column) {
-    case kColumnName:
+    case FileListColumn::Name:
         return r.Caption;
-    case kColumnSize:
-        return SizeText(entry.Size);
-    case kColumnType:
-        return IsMissingOnDisk(entry) ? MsgNotFoundMark
-                                      : types_.For(entry.Path).Name.toStdString();
-    case kColumnAdded:
+    case FileListColumn::Size:
+        // A file missing on disk has no size; "?" reads back as -1.
+        return IsMissingOnDisk(entry) ? "? KB" : SizeText(entry.Size);
+    case FileListColumn::Type:
+        return IsMissingOnDisk(entry)
+                   ? MsgNotFoundMark
+                   : types_.TypeName(QString::fromStdString(entry.Name)).toStdString();
+    case FileListColumn::Added:
         return entry.Added;
-    default:
-        return entry.Date;
+    case FileListColumn::Changed:
+        break;
     }
+    return entry.Date;
 }
 
-void ProjectFileTable::SortBy(int column, bool reversed) {
+void ProjectFileTable::SortBy(FileListColumn column, bool reversed) {
     std::vector<std::string> texts(rows_.size());
     for (std::size_t i = 0; i < rows_.size(); ++i)
         texts[i] = CellText(static_cast<int>(i), column);
-    const std::vector<std::size_t> order = SortOrder(texts, column, reversed);
+    std::vector<std::size_t> order(rows_.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return CompareListTexts(column, texts[a], texts[b], reversed) < 0;
+    });
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<int> newPlace(rows_.size());
@@ -68,7 +76,7 @@ void ProjectFileTable::SortBy(int column, bool reversed) {
 
 void ProjectFileTable::SetColumnTitles(const QStringList& titles) {
     titles_ = titles;
-    emit headerDataChanged(Qt::Horizontal, 0, kListColumns - 1);
+    emit headerDataChanged(Qt::Horizontal, 0, kFileListColumns - 1);
 }
 
 int ProjectFileTable::rowCount(const QModelIndex& parent) const {
@@ -76,7 +84,7 @@ int ProjectFileTable::rowCount(const QModelIndex& parent) const {
 }
 
 int ProjectFileTable::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kListColumns;
+    return parent.isValid() ? 0 : kFileListColumns;
 }
 
 QVariant ProjectFileTable::data(const QModelIndex& index, int role) const {
@@ -84,13 +92,15 @@ QVariant ProjectFileTable::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromStdString(CellText(index.row(), index.column()));
+        return QString::fromStdString(
+            CellText(index.row(), static_cast<FileListColumn>(index.column())));
     case Qt::DecorationRole:
-        if (index.column() == kColumnName)
-            return types_.For(rows_[static_cast<std::size_t>(index.row())].Entry->Path).Icon;
+        if (index.column() == static_cast<int>(FileListColumn::Name))
+            return types_.Icon(QString::fromStdString(
+                rows_[static_cast<std::size_t>(index.row())].Entry->Name));
         return {};
     case Qt::TextAlignmentRole:
-        if (index.column() == kColumnSize)
+        if (index.column() == static_cast<int>(FileListColumn::Size))
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     default:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "file_selection_rules.h"
+#include "file_list_rules.h"
 #include "file_type_cache.h"
 #include "project_file_rows.h"
 
@@ -23,8 +24,9 @@ public:
     void DropRows(const RowSelection& selected);
 
     // The text of a cell as shown and as the sort compares it.
-    std::string CellText(int row, int column) const;
-    void SortBy(int column, bool reversed);
+    std::string CellText(int row, FileListColumn column) const;
+    // Sorts by the column's texts; rows that compare equal keep their order.
+    void SortBy(FileListColumn column, bool reversed);
 
     void SetColumnTitles(const QStringList& titles);
 

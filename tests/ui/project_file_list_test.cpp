@@ -66,7 +66,7 @@ private:
                 names.insert(window_->Table().Rows()[i].Entry->Name);
         return names;
     }
-    std::vector<std::string> Column(int column) const {
+    std::vector<std::string> Column(FileListColumn column) const {
         std::vector<std::string> texts;
         for (int row = 0; row < window_->Table().rowCount(); ++row)
             texts.push_back(window_->Table().CellText(row, column));
@@ -133,14 +133,14 @@ private slots:
             "index.htm",          "index.htm.bak",          "PAGE_OLD.HTM",
             "PAGE.OLD",           "empty.txt",              "gone.html",
             "\\Images\\logo.gif", "\\Images\\chapter.html", "\\Images\\plugin.dll"};
-        QCOMPARE(Column(kColumnName), names);
+        QCOMPARE(Column(FileListColumn::Name), names);
         const std::vector<std::string> sizes = {"4 KB", "1 KB", "1 KB", "1 KB", "0 KB",
                                                 "? KB", "2 KB", "1 KB", "1 KB"};
-        QCOMPARE(Column(kColumnSize), sizes);
-        QCOMPARE(Column(kColumnType)[5], MsgNotFoundMark);
-        QVERIFY(Column(kColumnType)[0] != MsgNotFoundMark);
-        QCOMPARE(Column(kColumnAdded)[0], std::string("13.12.26 8:00:00"));
-        QVERIFY(!Column(kColumnChanged)[0].empty());
+        QCOMPARE(Column(FileListColumn::Size), sizes);
+        QCOMPARE(Column(FileListColumn::Type)[5], MsgNotFoundMark);
+        QVERIFY(Column(FileListColumn::Type)[0] != MsgNotFoundMark);
+        QCOMPARE(Column(FileListColumn::Added)[0], std::string("13.12.26 8:00:00"));
+        QVERIFY(!Column(FileListColumn::Changed)[0].empty());
         QCOMPARE(window_->TotalText(), QStringLiteral("Celkem souborů = 9"));
         QCOMPARE(window_->SelectedText(), QStringLiteral("Vybráno souborů = 0"));
         QCOMPARE(window_->windowTitle(), QStringLiteral("Soubory v projektu"));
@@ -219,25 +219,25 @@ private slots:
         SelectRowsNamed({"gone.html", "logo.gif"});
         QHeaderView* header = window_->List()->horizontalHeader();
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(kColumnSize) + 5, 5));
-        const std::vector<std::string> sizes = Column(kColumnSize);
+                          QPoint(header->sectionViewportPosition(int(FileListColumn::Size)) + 5, 5));
+        const std::vector<std::string> sizes = Column(FileListColumn::Size);
         QCOMPARE(sizes.front(), std::string("4 KB"));
         QCOMPARE(sizes[sizes.size() - 2], std::string("0 KB"));
         QCOMPARE(sizes.back(), std::string("? KB"));
         QCOMPARE(SelectedNames(), (std::set<std::string>{"gone.html", "logo.gif"}));
         QVERIFY(header->isSortIndicatorShown());
-        QCOMPARE(header->sortIndicatorSection(), int(kColumnSize));
+        QCOMPARE(header->sortIndicatorSection(), int(FileListColumn::Size));
 
         // The next window starts where this one left off: a second click on
         // Size now sorts ascending.
         window_ = std::make_unique<ProjectFileList>(project_);
         window_->ShowManagement(notifier_);
         window_->show();
-        QCOMPARE(Column(kColumnName).front(), std::string("index.htm"));
+        QCOMPARE(Column(FileListColumn::Name).front(), std::string("index.htm"));
         QHeaderView* again = window_->List()->horizontalHeader();
         QTest::mouseClick(again->viewport(), Qt::LeftButton, {},
-                          QPoint(again->sectionViewportPosition(kColumnSize) + 5, 5));
-        QCOMPARE(Column(kColumnSize).front(), std::string("? KB"));
+                          QPoint(again->sectionViewportPosition(int(FileListColumn::Size)) + 5, 5));
+        QCOMPARE(Column(FileListColumn::Size).front(), std::string("? KB"));
     }
 
     void pickModeOffersTheExtensionsAndNeedsExactlyOneRow() {
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(window_->windowTitle(), QStringLiteral("Vyberte požadovaný soubor"));
         const std::vector<std::string> names = {"index.htm", "PAGE_OLD.HTM", "gone.html",
                                                 "\\Images\\chapter.html"};
-        QCOMPARE(Column(kColumnName), names);
+        QCOMPARE(Column(FileListColumn::Name), names);
         QVERIFY(!window_->PickButton()->isEnabled());
         SelectRowsNamed({"index.htm", "chapter.html"});
         QVERIFY(!window_->PickButton()->isEnabled());

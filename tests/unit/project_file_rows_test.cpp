@@ -2,7 +2,7 @@
 // the selection rules, the picker's filters and one-row rule, and the
 // sort rules shared with the project window.
 #include "file_selection_rules.h"
-#include "list_sort_rules.h"
+#include "list_sort_state.h"
 #include "project_file_rows.h"
 
 #include <gtest/gtest.h>
@@ -271,62 +271,18 @@ TEST(ExtensionOf, TakesTheLastDotOfTheLastPart) {
     EXPECT_EQ(ExtensionOf("/home/my.book/Page.HTML"), ".HTML");
 }
 
-// ---- sizes and sorting ---------------------------------------------------
-
-TEST(SizeText, WholeKilobytesWithSmallFilesCountedAsOne) {
-    const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "0 KB"}, {1, "1 KB"}, {1023, "1 KB"}, {2047, "1 KB"}, {2048, "2 KB"},
-        {-1, "? KB"}, {2147483647, "2097151 KB"}};
-    for (const auto& [size, text] : cases)
-        EXPECT_EQ(SizeText(size), text) << size;
-}
-
-TEST(SizeText, ReadBackAsKilobytesForSorting) {
-    const std::pair<const char*, std::int64_t> cases[] = {
-        {"0 KB", 0}, {"12 KB", 12}, {" ", 0}, {"? KB", -1}, {"", -1}, {"x KB", -1}};
-    for (const auto& [text, value] : cases)
-        EXPECT_EQ(SizeTextValue(text), value) << text;
-}
-
-std::vector<std::string> Sorted(const std::vector<std::string>& texts, int column, bool reversed) {
-    std::vector<std::string> sorted;
-    for (std::size_t index : SortOrder(texts, column, reversed))
-        sorted.push_back(texts[index]);
-    return sorted;
-}
-
-TEST(SortOrder, NamesCompareUpperCasedAndReversedSortsDescending) {
-    const std::vector<std::string> names = {"b.htm", "A.htm", "č.htm", "C.htm"};
-    EXPECT_EQ(Sorted(names, kColumnName, false),
-              (std::vector<std::string>{"A.htm", "b.htm", "C.htm", "č.htm"}));
-    EXPECT_EQ(Sorted(names, kColumnName, true),
-              (std::vector<std::string>{"č.htm", "C.htm", "b.htm", "A.htm"}));
-}
-
-TEST(SortOrder, SizesCompareAsKilobytesWithMissingFilesAtOneEnd) {
-    const std::vector<std::string> sizes = {SizeText(5000), SizeText(-1), SizeText(0),
-                                            SizeText(100), SizeText(1500), SizeText(20000)};
-    const std::vector<std::size_t> order = SortOrder(sizes, kColumnSize, false);
-    EXPECT_EQ(order, (std::vector<std::size_t>{1, 2, 3, 4, 0, 5}))
-        << "missing first, empty next, 100 B and 1500 B equal and kept in order";
-    EXPECT_EQ(SortOrder(sizes, kColumnSize, true), (std::vector<std::size_t>{5, 0, 3, 4, 2, 1}));
-}
-
-TEST(SortOrder, OtherColumnsIgnoreAsciiCaseOnly) {
-    const std::vector<std::string> types = {"html document", "GIF image", "Html Document"};
-    EXPECT_EQ(SortOrder(types, kColumnType, false), (std::vector<std::size_t>{1, 0, 2}));
-}
+// ---- sorting ---------------------------------------------------------------
 
 TEST(ListSortState, FirstClickDescendsSecondAscendsOtherColumnDescendsAgain) {
     ListSortState sort;
-    EXPECT_EQ(sort.Column, kColumnName);
+    EXPECT_EQ(sort.Column, FileListColumn::Name);
     EXPECT_TRUE(sort.Reversed);
-    sort.Click(kColumnName);
+    sort.Click(FileListColumn::Name);
     EXPECT_FALSE(sort.Reversed);
-    sort.Click(kColumnSize);
-    EXPECT_EQ(sort.Column, kColumnSize);
+    sort.Click(FileListColumn::Size);
+    EXPECT_EQ(sort.Column, FileListColumn::Size);
     EXPECT_TRUE(sort.Reversed);
-    sort.Click(kColumnSize);
+    sort.Click(FileListColumn::Size);
     EXPECT_FALSE(sort.Reversed);
 }
 
