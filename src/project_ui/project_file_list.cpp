@@ -411,9 +411,16 @@ void ProjectFileList::ShowTotal(std::size_t rows) {
 QString ProjectFileList::TotalText() const { return total_->text(); }
 QString ProjectFileList::SelectedText() const { return selected_->text(); }
 
-TFileData* PickProjectFile(QWidget* parent, TVLProject& project, FilePickKind kind) {
+TFileData* PickProjectFile(QWidget* parent, TVLProject& project, const std::string& ext1,
+                           const std::string& ext2, std::function<void()> listReady) {
     ProjectFileList list(project, parent);
-    const ExtensionFilter filter = FilterFor(kind);
-    list.PrepareFilePick(filter.First, filter.Second);
+    list.SetListReadyHook(std::move(listReady));
+    list.PrepareFilePick(ext1, ext2);
     return list.exec() == QDialog::Accepted ? list.PickedEntry() : nullptr;
+}
+
+TFileData* PickProjectFile(QWidget* parent, TVLProject& project, FilePickKind kind,
+                           std::function<void()> listReady) {
+    const ExtensionFilter filter = FilterFor(kind);
+    return PickProjectFile(parent, project, filter.First, filter.Second, std::move(listReady));
 }

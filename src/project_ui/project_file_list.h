@@ -108,6 +108,12 @@ private:
     QPushButton* pickButton_ = nullptr;
 };
 
-// Shows the list in pick mode for `kind` and gives the entry the author
-// picked, or none. The settings window's "Změnit ..." buttons use it.
-TFileData* PickProjectFile(QWidget* parent, TVLProject& project, FilePickKind kind);
+// Shows the list modally in pick mode, offering the entries with either
+// extension, and gives the entry the author picked, or none. `listReady`
+// runs once the list is filled (to hide a wait window shown before). The
+// settings window's "Změnit ..." buttons use it.
+TFileData* PickProjectFile(QWidget* parent, TVLProject& project, const std::string& ext1,
+                           const std::string& ext2, std::function<void()> listReady = {});
+// The same for the extensions of `kind`.
+TFileData* PickProjectFile(QWidget* parent, TVLProject& project, FilePickKind kind,
+                           std::function<void()> listReady = {});
