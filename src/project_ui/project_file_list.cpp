@@ -382,6 +382,8 @@ void ProjectFileList::RemoveSelected() {
         // The rows go first: they must never outlive the entries they show.
         table_->DropRows(selected);
         RemoveFiles(project_, entries);
+        if (entriesRemoved_ && !entries.empty())
+            entriesRemoved_();
     }
     ShowTotal(table_->Rows().size());
     SelectionFeedback();

@@ -38,6 +38,10 @@ public:
 
     // Runs once the list is filled, e.g. to hide a wait window.
     void SetListReadyHook(std::function<void()> hook) { listReady_ = std::move(hook); }
+    // Runs right after entries were removed from the project, before
+    // anything repaints: other views still showing those entries must
+    // list again (the project window behind this modal list).
+    void SetEntriesRemovedHook(std::function<void()> hook) { entriesRemoved_ = std::move(hook); }
 
     // Every text of the window in the current interface language.
     void Relabel();
@@ -83,6 +87,7 @@ private:
     TFileData* picked_ = nullptr;
     bool rulesRunning_ = false;
     std::function<void()> listReady_;
+    std::function<void()> entriesRemoved_;
 
     ProjectFileTable* table_;
     QTableView* list_;

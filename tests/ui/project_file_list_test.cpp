@@ -200,7 +200,10 @@ private slots:
         QCOMPARE(window_->Table().rowCount(), 9);
 
         notifier_.answer = MsgAnswer::Yes;
+        std::size_t entriesWhenTold = 0;
+        window_->SetEntriesRemovedHook([&] { entriesWhenTold = EntriesInProject(); });
         window_->RemoveSelected();
+        QCOMPARE(entriesWhenTold, std::size_t{7});
         const std::vector<RecordedBox> asked = notifier_.Asked();
         QCOMPARE(asked.size(), std::size_t{2});
         QCOMPARE(asked[1].caption, MsgRemoveFilesCaption);
