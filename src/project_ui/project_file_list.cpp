@@ -105,6 +105,7 @@ ProjectFileList::ProjectFileList(TVLProject& project, QWidget* parent)
     list_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     QHeaderView* header = list_->horizontalHeader();
     header->setSectionsClickable(true);
+    header->setHighlightSections(false);
     header->setSectionResizeMode(static_cast<int>(FileListColumn::Name), QHeaderView::Stretch);
     for (int column = static_cast<int>(FileListColumn::Size); column < kFileListColumns; ++column)
         header->resizeSection(column, kColumnWidths[column]);

@@ -228,6 +228,7 @@ private slots:
         QCOMPARE(sizes[sizes.size() - 2], std::string("0 KB"));
         QCOMPARE(sizes.back(), std::string("? KB"));
         QCOMPARE(SelectedNames(), (std::set<std::string>{"gone.html", "logo.gif"}));
+        QVERIFY(Shot(window_.get(), "project_file_list_sorted"));
         QVERIFY(header->isSortIndicatorShown());
         QCOMPARE(header->sortIndicatorSection(), int(FileListColumn::Size));
 
