@@ -2,8 +2,12 @@
 // named as it will be inside the package, in packing order.
 #pragma once
 
+<<<<<<< HEAD
 #include "project_model.h"
 #include "text_case.h"
+=======
+#include "model/project_model.h"
+>>>>>>> main
 
 #include <cstdint>
 #include <string>

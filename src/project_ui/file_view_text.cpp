@@ -1,11 +1,11 @@
-#include "file_view_text.h"
+#include "project_ui/file_view_text.h"
 
 #include "html/link_rewriter.h"
 #include "model/text_case.h"
-#include "project_file_rows.h"
-#include "shell/message_format.h"
-#include "shell/messages.h"
+#include "project_ui/project_file_rows.h"
 #include "texts/bilingual.h"
+#include "texts/message_format.h"
+#include "texts/messages.h"
 
 #include <cerrno>
 #include <cstring>
@@ -24,8 +24,7 @@ constexpr BiText kIsFolder{"%s je složka, ne soubor; nelze ji zobrazit.",
 constexpr BiText kTooBig{"Soubor %s je pro zobrazení příliš velký (%s B, nejvýše %s B).",
                          "File %s is too big to be shown (%s B, %s B at most)."};
 
-template <class... Args>
-void Refuse(Notifier& notifier, const BiText& text, const Args&... args) {
+template <class... Args> void Refuse(Notifier& notifier, const BiText& text, const Args&... args) {
     notifier.Show(MsgErrorCaption, FormatMessage(Choose(text), args...), MsgIcon::Error);
 }
 
@@ -96,9 +95,8 @@ std::string WithUnixLineBreaks(const std::string& text) {
     return lines;
 }
 
-std::optional<FileViewContent> LoadFileForViewing(const TFileData& entry,
-                                                  const TProgramSettings& settings,
-                                                  Notifier& notifier) {
+std::optional<FileViewContent>
+LoadFileForViewing(const TFileData& entry, const TProgramSettings& settings, Notifier& notifier) {
     std::optional<std::string> bytes = ReadWholeFile(entry.Path, notifier);
     if (!bytes)
         return std::nullopt;

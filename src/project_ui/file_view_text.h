@@ -4,8 +4,8 @@
 #pragma once
 
 #include "model/notifier.h"
+#include "model/program_settings.h"
 #include "model/project_model.h"
-#include "shell/program_settings.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,6 +36,5 @@ std::string WithUnixLineBreaks(const std::string& text);
 // entry's name inside the package (upper case, as the build names it)
 // whatever "Allow_parser" says; the rewriter reports its own errors
 // through `notifier` and then the text stays as read.
-std::optional<FileViewContent> LoadFileForViewing(const TFileData& entry,
-                                                  const TProgramSettings& settings,
-                                                  Notifier& notifier);
+std::optional<FileViewContent>
+LoadFileForViewing(const TFileData& entry, const TProgramSettings& settings, Notifier& notifier);

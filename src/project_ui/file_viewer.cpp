@@ -1,7 +1,7 @@
-#include "file_viewer.h"
+#include "project_ui/file_viewer.h"
 
-#include "file_view_text.h"
-#include "shell/program_settings.h"
+#include "model/program_settings.h"
+#include "project_ui/file_view_text.h"
 
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -46,8 +46,8 @@ bool FileViewer::Load(const TFileData& entry) {
     if (!content)
         return false;
     setWindowTitle(QString::fromStdString(content->Caption));
-    text_->setPlainText(QString::fromUtf8(content->Text.data(),
-                                          static_cast<qsizetype>(content->Text.size())));
+    text_->setPlainText(
+        QString::fromUtf8(content->Text.data(), static_cast<qsizetype>(content->Text.size())));
     return true;
 }
 
@@ -59,7 +59,9 @@ void FileViewer::ShowFile(const TFileData& entry) {
     exec();
 }
 
-QString FileViewer::Text() const { return text_->toPlainText(); }
+QString FileViewer::Text() const {
+    return text_->toPlainText();
+}
 
 void FileViewer::keyReleaseEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {

@@ -1,7 +1,7 @@
 // Which column a file list sorts by, and how a header click changes it.
 #pragma once
 
-#include "file_list_rules.h"
+#include "project_ui/file_list_rules.h"
 
 // A click on the sorted column turns the order round; a click on another
 // column sorts it reversed first, so the first click always gives the

@@ -1,10 +1,10 @@
-#include "project_file_list.h"
+#include "project_ui/project_file_list.h"
 
 #include "model/notifier.h"
 #include "project_edit/entry_roles.h"
-#include "project_file_table.h"
-#include "shell/messages.h"
-#include "ui_text.h"
+#include "project_ui/project_file_table.h"
+#include "project_ui/ui_text.h"
+#include "texts/messages.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -109,7 +109,8 @@ ProjectFileList::ProjectFileList(TVLProject& project, QWidget* parent)
     header->setSectionResizeMode(static_cast<int>(FileListColumn::Name), QHeaderView::Stretch);
     for (int column = static_cast<int>(FileListColumn::Size); column < kFileListColumns; ++column)
         header->resizeSection(column, kColumnWidths[column]);
-    connect(header, &QHeaderView::sectionClicked, this, [this](int column) { SortByColumn(column); });
+    connect(header, &QHeaderView::sectionClicked, this,
+            [this](int column) { SortByColumn(column); });
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { SelectionFeedback(); });
 
@@ -219,10 +220,9 @@ void ProjectFileList::EnterMode(Mode mode) {
     specialButton_->setDefault(!picking);
     // Only the shown page claims height; the picker's is one row of buttons.
     for (int index = 0; index < pages_->count(); ++index)
-        pages_->widget(index)->setSizePolicy(QSizePolicy::Preferred,
-                                             index == pages_->currentIndex()
-                                                 ? QSizePolicy::Preferred
-                                                 : QSizePolicy::Ignored);
+        pages_->widget(index)->setSizePolicy(QSizePolicy::Preferred, index == pages_->currentIndex()
+                                                                         ? QSizePolicy::Preferred
+                                                                         : QSizePolicy::Ignored);
     pages_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     pages_->updateGeometry();
     Relabel();
@@ -272,8 +272,8 @@ void ProjectFileList::Fill() {
         WaitCursor hourglass;
         PaintPause pause(list_);
         rulesRunning_ = false;
-        table_->SetRows(CollectFileListRows(
-            project_.Root.get(), mode_ == Mode::Pick ? filter_ : ExtensionFilter()));
+        table_->SetRows(CollectFileListRows(project_.Root.get(),
+                                            mode_ == Mode::Pick ? filter_ : ExtensionFilter()));
         // The rows stay in the tree's order until a header is clicked.
         list_->horizontalHeader()->setSortIndicatorShown(false);
         ShowTotal(table_->Rows().size());
@@ -361,8 +361,8 @@ void ProjectFileList::RunRule(SelectionRule rule) {
     }
     // After clearing, the label carries one more blank before the count.
     const char* gap = rule == SelectionRule::Clear ? " " : "";
-    selected_->setText(QString::fromStdString(MsgSelectedFiles + gap +
-                                              std::to_string(CountSelected(selected))));
+    selected_->setText(
+        QString::fromStdString(MsgSelectedFiles + gap + std::to_string(CountSelected(selected))));
     list_->setFocus();
 }
 
@@ -411,8 +411,12 @@ void ProjectFileList::ShowTotal(std::size_t rows) {
     total_->setText(QString::fromStdString(MsgTotalFiles + std::to_string(rows)));
 }
 
-QString ProjectFileList::TotalText() const { return total_->text(); }
-QString ProjectFileList::SelectedText() const { return selected_->text(); }
+QString ProjectFileList::TotalText() const {
+    return total_->text();
+}
+QString ProjectFileList::SelectedText() const {
+    return selected_->text();
+}
 
 TFileData* PickProjectFile(QWidget* parent, TVLProject& project, const std::string& ext1,
                            const std::string& ext2, std::function<void()> listReady) {

@@ -1,11 +1,13 @@
-#include "project_file_rows.h"
+#include "project_ui/project_file_rows.h"
 
 #include "model/admission_filters.h"
 #include "model/text_case.h"
 
 namespace {
 
-std::string TrimmedUpper(const std::string& text) { return ToUpperText(TrimBlanks(text)); }
+std::string TrimmedUpper(const std::string& text) {
+    return ToUpperText(TrimBlanks(text));
+}
 
 void RefreshFromDisk(TFileData& entry) {
     TMyFileInfo info = GetFileDetails(entry.Path);

@@ -47,4 +47,6 @@ std::string FileListPrefix(const std::string& parentPrefix, const TDirData& fold
 std::vector<FileListRow> CollectFileListRows(TDirData* root, const ExtensionFilter& filter = {});
 
 // True when the entry was found missing by the last collection.
-inline bool IsMissingOnDisk(const TFileData& entry) { return entry.Size == -1; }
+inline bool IsMissingOnDisk(const TFileData& entry) {
+    return entry.Size == -1;
+}

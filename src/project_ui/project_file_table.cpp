@@ -1,8 +1,8 @@
-#include "project_file_table.h"
+#include "project_ui/project_file_table.h"
 
+#include "texts/messages.h"
 #include <algorithm>
 #include <numeric>
-#include "shell/messages.h"
 
 ProjectFileTable::ProjectFileTable(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -96,8 +96,8 @@ QVariant ProjectFileTable::data(const QModelIndex& index, int role) const {
             CellText(index.row(), static_cast<FileListColumn>(index.column())));
     case Qt::DecorationRole:
         if (index.column() == static_cast<int>(FileListColumn::Name))
-            return types_.Icon(QString::fromStdString(
-                rows_[static_cast<std::size_t>(index.row())].Entry->Name));
+            return types_.Icon(
+                QString::fromStdString(rows_[static_cast<std::size_t>(index.row())].Entry->Name));
         return {};
     case Qt::TextAlignmentRole:
         if (index.column() == static_cast<int>(FileListColumn::Size))

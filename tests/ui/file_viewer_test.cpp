@@ -1,10 +1,10 @@
 // The file viewer: an HTML page as the publication carries it, a text file
 // as it is, the caption, the refusal of a missing file, Escape.
-#include "file_viewer.h"
+#include "project_ui/file_viewer.h"
 #include "recording_notifier.h"
 #include "ui_shots.h"
 
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -58,8 +58,9 @@ private slots:
         QVERIFY(viewer.Load(entry));
         QCOMPARE(viewer.windowTitle(),
                  QString::fromStdString("texts\\kapitola.htm [" + entry.Path + "]"));
-        QCOMPARE(viewer.Text(), QStringLiteral("<html><body>\n<a href=\"index.htm\">Zpět</a>\n"
-                                               "<img src=\"TEXTS/pics/kůň.gif\">\n</body></html>\n"));
+        QCOMPARE(viewer.Text(),
+                 QStringLiteral("<html><body>\n<a href=\"index.htm\">Zpět</a>\n"
+                                "<img src=\"TEXTS/pics/kůň.gif\">\n</body></html>\n"));
         viewer.show();
         QVERIFY(SaveShot(&viewer, "file_viewer"));
         QVERIFY(notifier_.boxes.empty());

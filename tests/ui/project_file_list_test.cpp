@@ -1,12 +1,12 @@
 // The project file list as the author uses it: what a showing lists, the
 // rule buttons, removal with its question, sorting by a header, the picker
 // with its one-row rule, and both languages (screenshots included).
-#include "project_file_list.h"
-#include "project_file_table.h"
+#include "project_ui/project_file_list.h"
+#include "project_ui/project_file_table.h"
 #include "recording_notifier.h"
 #include "ui_shots.h"
 
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -130,9 +130,9 @@ private slots:
         window_->show();
         QVERIFY(ready);
         const std::vector<std::string> names = {
-            "index.htm",          "index.htm.bak",          "PAGE_OLD.HTM",
-            "PAGE.OLD",           "empty.txt",              "gone.html",
-            "\\Images\\logo.gif", "\\Images\\chapter.html", "\\Images\\plugin.dll"};
+            "index.htm",           "index.htm.bak", "PAGE_OLD.HTM",       "PAGE.OLD",
+            "empty.txt",           "gone.html",     "\\Images\\logo.gif", "\\Images\\chapter.html",
+            "\\Images\\plugin.dll"};
         QCOMPARE(Column(FileListColumn::Name), names);
         const std::vector<std::string> sizes = {"4 KB", "1 KB", "1 KB", "1 KB", "0 KB",
                                                 "? KB", "2 KB", "1 KB", "1 KB"};
@@ -221,8 +221,9 @@ private slots:
         window_->show();
         SelectRowsNamed({"gone.html", "logo.gif"});
         QHeaderView* header = window_->List()->horizontalHeader();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(int(FileListColumn::Size)) + 5, 5));
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(int(FileListColumn::Size)) + 5, 5));
         const std::vector<std::string> sizes = Column(FileListColumn::Size);
         QCOMPARE(sizes.front(), std::string("4 KB"));
         QCOMPARE(sizes[sizes.size() - 2], std::string("0 KB"));

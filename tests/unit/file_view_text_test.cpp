@@ -1,9 +1,9 @@
 // What the file viewer shows: text files as they are, HTML pages as the
 // publication carries them, and its refusals.
-#include "file_view_text.h"
+#include "project_ui/file_view_text.h"
 
 #include "recording_notifier.h"
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -140,8 +140,8 @@ TEST_F(FileViewFixture, OversizedFileIsRefusedBeforeItIsRead) {
 }
 
 TEST(ViewedAsHtml, ByTheExtensionOfTheDiskPath) {
-    const std::pair<const char*, bool> cases[] = {{"/a/b.htm", true},      {"/a/b.HTML", true},
-                                                  {"/a/b.Htm ", true},     {"/a/b.txt", false},
+    const std::pair<const char*, bool> cases[] = {{"/a/b.htm", true},       {"/a/b.HTML", true},
+                                                  {"/a/b.Htm ", true},      {"/a/b.txt", false},
                                                   {"/a.htm/readme", false}, {"/a/b.shtml", false}};
     for (const auto& [path, html] : cases) {
         TFileData entry;

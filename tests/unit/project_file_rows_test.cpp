@@ -1,9 +1,9 @@
 // The project file list without its window: which rows it shows and how,
 // the selection rules, the picker's filters and one-row rule, and the
 // sort rules shared with the project window.
-#include "file_selection_rules.h"
-#include "list_sort_state.h"
-#include "project_file_rows.h"
+#include "project_ui/file_selection_rules.h"
+#include "project_ui/list_sort_state.h"
+#include "project_ui/project_file_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -96,10 +96,18 @@ TEST_F(FileListFixture, ListsRootEntriesByBareNameThenSubfoldersWithTheirPrefix)
     std::vector<std::string> captions;
     for (const FileListRow& row : rows)
         captions.push_back(row.Caption);
-    const std::vector<std::string> expected = {
-        "index.htm",          "page.bak",         "NOTES.BAK",         "bakery.txt",
-        "FILEBAK",            "PAGE_OLD.HTM",     "PAGE.OLD",          "empty.txt",
-        "gone.htm",           "\\Images\\logo.gif", "\\Images\\plugin.dll", "\\Images\\skin.ini"};
+    const std::vector<std::string> expected = {"index.htm",
+                                               "page.bak",
+                                               "NOTES.BAK",
+                                               "bakery.txt",
+                                               "FILEBAK",
+                                               "PAGE_OLD.HTM",
+                                               "PAGE.OLD",
+                                               "empty.txt",
+                                               "gone.htm",
+                                               "\\Images\\logo.gif",
+                                               "\\Images\\plugin.dll",
+                                               "\\Images\\skin.ini"};
     EXPECT_EQ(captions, expected);
 }
 
@@ -157,9 +165,9 @@ TEST_P(SelectionRuleTable, SelectsTheRowsOfTheRule) {
     EXPECT_EQ(Names(rows, selected), c.after);
 }
 
-const std::set<std::string> kAll = {"index.htm", "page.bak",  "NOTES.BAK",  "bakery.txt",
-                                    "FILEBAK",   "PAGE_OLD.HTM", "PAGE.OLD", "empty.txt",
-                                    "gone.htm",  "logo.gif",  "plugin.dll", "skin.ini"};
+const std::set<std::string> kAll = {"index.htm", "page.bak",     "NOTES.BAK",  "bakery.txt",
+                                    "FILEBAK",   "PAGE_OLD.HTM", "PAGE.OLD",   "empty.txt",
+                                    "gone.htm",  "logo.gif",     "plugin.dll", "skin.ini"};
 
 std::set<std::string> AllBut(std::set<std::string> left_out) {
     std::set<std::string> names;
@@ -178,14 +186,26 @@ std::vector<RuleCase> RuleCases() {
         {"StartsWithBak", R::StartsWith, "bak", {}, {"bakery.txt"}},
         {"EndsWithBakIgnoresExtension", R::EndsWith, "BAK", {}, {"FILEBAK"}},
         {"EndsWithOldTakesNameBeforeExtension", R::EndsWith, "_OLD", {}, {"PAGE_OLD.HTM"}},
-        {"ContainsAnywhereInName", R::Contains, "bak", {}, {"page.bak", "NOTES.BAK", "bakery.txt", "FILEBAK"}},
+        {"ContainsAnywhereInName",
+         R::Contains,
+         "bak",
+         {},
+         {"page.bak", "NOTES.BAK", "bakery.txt", "FILEBAK"}},
         {"ContainsIgnoresFolderPrefix", R::Contains, "IMAGES", {}, {}},
         {"MissingFiles", R::Missing, "", {}, {"gone.htm"}},
         {"EmptyFilesNotMissingOnes", R::ZeroSize, "", {}, {"empty.txt"}},
-        {"RulesOnlyAddToSelection", R::Extension, "bak", {"logo.gif"}, {"logo.gif", "page.bak", "NOTES.BAK"}},
+        {"RulesOnlyAddToSelection",
+         R::Extension,
+         "bak",
+         {"logo.gif"},
+         {"logo.gif", "page.bak", "NOTES.BAK"}},
         {"EmptyTextDoesNothing", R::StartsWith, "   ", {"logo.gif"}, {"logo.gif"}},
         {"OnlyDotsIsAnEmptyExtension", R::Extension, "...", {"logo.gif"}, {"logo.gif"}},
-        {"InvertFlipsEveryRow", R::Invert, "", {"logo.gif", "gone.htm"}, AllBut({"logo.gif", "gone.htm"})},
+        {"InvertFlipsEveryRow",
+         R::Invert,
+         "",
+         {"logo.gif", "gone.htm"},
+         AllBut({"logo.gif", "gone.htm"})},
         {"InvertIgnoresEmptyText", R::Invert, "", {}, kAll},
         {"ClearUnselectsAll", R::Clear, "", {"logo.gif", "index.htm"}, {}},
     };
@@ -231,7 +251,8 @@ TEST_P(PickFilterTable, OffersOnlyTheAskedExtensions) {
 
 INSTANTIATE_TEST_SUITE_P(
     Picker, PickFilterTable,
-    ::testing::Values(PickCase{"FirstViewed", FilePickKind::FirstViewed,
+    ::testing::Values(PickCase{"FirstViewed",
+                               FilePickKind::FirstViewed,
                                {"index.htm", "PAGE_OLD.HTM", "gone.htm", "long.HTML",
                                 "trailing.htm "}},
                       PickCase{"Dll", FilePickKind::ExtendingDll, {"plugin.dll"}},
