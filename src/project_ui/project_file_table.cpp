@@ -33,9 +33,7 @@ std::string ProjectFileTable::CellText(int row, FileListColumn column) const {
         // A file missing on disk has no size; "?" reads back as -1.
         return IsMissingOnDisk(entry) ? "? KB" : SizeText(entry.Size);
     case FileListColumn::Type:
-        return IsMissingOnDisk(entry)
-                   ? MsgNotFoundMark
-                   : types_.TypeName(QString::fromStdString(entry.Name)).toStdString();
+        return IsMissingOnDisk(entry) ? MsgNotFoundMark : types_.TypeOf(entry.Name).nameText;
     case FileListColumn::Added:
         return entry.Added;
     case FileListColumn::Changed:
@@ -45,13 +43,13 @@ std::string ProjectFileTable::CellText(int row, FileListColumn column) const {
 }
 
 void ProjectFileTable::SortBy(FileListColumn column, bool reversed) {
-    std::vector<std::string> texts(rows_.size());
+    std::vector<ListSortKey> keys(rows_.size());
     for (std::size_t i = 0; i < rows_.size(); ++i)
-        texts[i] = CellText(static_cast<int>(i), column);
+        keys[i] = MakeListSortKey(column, CellText(static_cast<int>(i), column));
     std::vector<std::size_t> order(rows_.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return CompareListTexts(column, texts[a], texts[b], reversed) < 0;
+        return CompareListKeys(column, keys[a], keys[b], reversed) < 0;
     });
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -96,8 +94,7 @@ QVariant ProjectFileTable::data(const QModelIndex& index, int role) const {
             CellText(index.row(), static_cast<FileListColumn>(index.column())));
     case Qt::DecorationRole:
         if (index.column() == static_cast<int>(FileListColumn::Name))
-            return types_.Icon(
-                QString::fromStdString(rows_[static_cast<std::size_t>(index.row())].Entry->Name));
+            return types_.TypeOf(rows_[static_cast<std::size_t>(index.row())].Entry->Name).icon;
         return {};
     case Qt::TextAlignmentRole:
         if (index.column() == static_cast<int>(FileListColumn::Size))
