@@ -15,3 +15,10 @@ public:
     // gives the one the author picked, or null when nothing was picked.
     virtual TFileData* PickFile(const std::string& extension1, const std::string& extension2) = 0;
 };
+
+enum class EntryRole;
+struct TVLProject;
+
+// Offers the files that fit `role` (project_settings/chosen_entries.h);
+// the one picked takes the role. Null when nothing was picked.
+TFileData* PickForRole(FilePicker& picker, TVLProject& project, EntryRole role);
