@@ -371,6 +371,7 @@ private slots:
                                                     .arg(language ? "en" : "cs")
                                                     .arg(page + 1)));
             }
+            window_->Pages()->setCurrentIndex(PublicationSettingsWindow::kAppearancePage);
             window_->AppearanceTab()->SkinFilesButton()->click();
             QVERIFY(SaveShot(window_.get(), QStringLiteral("publication_settings_%1_page3_skins")
                                                 .arg(language ? "en" : "cs")));
