@@ -5,6 +5,7 @@
 
 #include "project_file.h"
 #include "project_model.h"
+#include "project_settings/chosen_entries.h"
 
 #include <filesystem>
 #include <iostream>
@@ -38,7 +39,7 @@ int CountFiles(const TDirData& dir) {
 // Marks the entry named by --first or --dll and records both of its paths.
 void Choose(TVLProject& project, const std::string& option, const std::string& pakPath,
             std::uint32_t mark, std::string& diskPath, std::string& chosenPakPath) {
-    TFileData* entry = FindByPakPath(*project.Root, pakPath);
+    TFileData* entry = FindEntryByPakPath(*project.Root, pakPath);
     if (entry == nullptr)
         throw CommandError(option + " \"" + pakPath +
                            "\" names no file of the project (see `tomebind3-cli info` for the "

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
-#include <functional>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -82,29 +81,4 @@ void ImportDiskFolder(TVLProject& project, TDirData& target, const std::string& 
         TDirData* sub = target.AddDir(std::move(dir));
         ImportDiskFolder(project, *sub, (fs::path(diskFolder) / entry.name).string());
     }
-}
-
-TFileData* FindByPakPath(TDirData& root, const std::string& pakPath) {
-    std::string wanted = pakPath;
-    std::replace(wanted.begin(), wanted.end(), '/', '\\');
-    if (!wanted.empty() && wanted.front() == '\\')
-        wanted.erase(0, 1);
-    const std::string wantedUpper = ToUpperText(wanted);
-    TFileData* exact = nullptr;
-    TFileData* caseless = nullptr;
-    std::function<void(TDirData&)> walk = [&](TDirData& dir) {
-        if (dir.Files)
-            for (auto& file : *dir.Files) {
-                const std::string path = PakPathOf(file.get());
-                if (!exact && path == wanted)
-                    exact = file.get();
-                if (!caseless && ToUpperText(path) == wantedUpper)
-                    caseless = file.get();
-            }
-        if (dir.Dirs)
-            for (auto& sub : *dir.Dirs)
-                walk(*sub);
-    };
-    walk(root);
-    return exact ? exact : caseless;
 }

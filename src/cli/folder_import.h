@@ -13,7 +13,3 @@
 // same project. Links to folders are not followed (a link may lead back
 // up the tree); links to files are taken like files.
 void ImportDiskFolder(TVLProject& project, TDirData& target, const std::string& diskFolder);
-
-// The entry whose PakPathOf equals `pakPath` ("/" accepted for "\");
-// compared exactly first, then ignoring letter case. Null when none.
-TFileData* FindByPakPath(TDirData& root, const std::string& pakPath);
