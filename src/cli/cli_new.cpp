@@ -1,11 +1,12 @@
 #include "cli_args.h"
 #include "cli_commands.h"
 #include "cli_console.h"
-#include "folder_import.h"
 
 #include "project_file.h"
 #include "project_model.h"
+#include "project_edit/entry_roles.h"
 #include "project_settings/chosen_entries.h"
+#include "project_edit/folder_insertion.h"
 
 #include <filesystem>
 #include <iostream>
@@ -36,17 +37,15 @@ int CountFiles(const TDirData& dir) {
     return count;
 }
 
-// Marks the entry named by --first or --dll and records both of its paths.
+// Gives the entry named by --first or --dll its role.
 void Choose(TVLProject& project, const std::string& option, const std::string& pakPath,
-            std::uint32_t mark, std::string& diskPath, std::string& chosenPakPath) {
+            EntryRole role) {
     TFileData* entry = FindEntryByPakPath(*project.Root, pakPath);
     if (entry == nullptr)
         throw CommandError(option + " \"" + pakPath +
                            "\" names no file of the project (see `tomebind3-cli info` for the "
                            "names, e.g. book\\texts\\index.htm)");
-    entry->Marks |= mark;
-    diskPath = entry->Path;
-    chosenPakPath = PakPathOf(entry);
+    ChooseRole(project, *entry, role);
 }
 
 std::string FolderName(const std::string& folder) {
@@ -81,16 +80,20 @@ int RunNew(const Args& args) {
     ResetProject(project, ProjectDefaults);
     project.IsNew = 1;
     project.Root = std::make_unique<TDirData>();
-    ImportDiskFolder(project, *project.Root, fs::absolute(source).lexically_normal().string());
+    ConsoleNotifier notifier(std::cerr, std::nullopt);
+    const std::string folder = fs::absolute(source).lexically_normal().string();
+    const InsertResult inserted = InsertDiskFolder(project, nullptr, FolderName(source), folder,
+                                                   InsertMode::ContentIntoRoot, notifier);
+    if (inserted.status != InsertStatus::Inserted)
+        throw CommandError(source + ": the folder could not be inserted");
+    for (const std::string& problem : inserted.problems)
+        std::cerr << "warning: left out " << problem << '\n';
     project.ProjName = parsed.Value("--name").value_or(FolderName(source));
     if (auto first = parsed.Value("--first"))
-        Choose(project, "--first", *first, kMarkFirstShown, project.FirstShownDiskPath,
-               project.FirstShownPakPath);
+        Choose(project, "--first", *first, EntryRole::FirstShown);
     if (auto dll = parsed.Value("--dll"))
-        Choose(project, "--dll", *dll, kMarkUserDll, project.UserDllDiskPath,
-               project.UserDllPakPath);
+        Choose(project, "--dll", *dll, EntryRole::UserDll);
 
-    ConsoleNotifier notifier(std::cerr, std::nullopt);
     const ProjectSaveResult saved =
         WriteProjectFile(project, fs::absolute(*output, error).string(), notifier);
     if (saved.Status == ProjectSaveStatus::FolderMissing)

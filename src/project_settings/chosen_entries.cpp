@@ -1,6 +1,7 @@
 #include "project_settings/chosen_entries.h"
 
 #include "model/text_case.h"
+#include "project_edit/entry_roles.h"
 
 #include <algorithm>
 #include <functional>
@@ -8,19 +9,19 @@
 
 namespace {
 
-std::uint32_t MarkOf(EntryRole role) {
+std::uint32_t MarkOf(ChosenFile role) {
     switch (role) {
-    case EntryRole::FirstShown:
+    case ChosenFile::FirstShown:
         return kMarkFirstShown;
-    case EntryRole::UserDll:
+    case ChosenFile::UserDll:
         return kMarkUserDll;
     default:
         return 0;
     }
 }
 
-int BandOf(EntryRole role) {
-    return static_cast<int>(role) - static_cast<int>(EntryRole::SkinIni1);
+int BandOf(ChosenFile role) {
+    return static_cast<int>(role) - static_cast<int>(ChosenFile::SkinIni1);
 }
 
 void ForEachEntry(TDirData& dir, const std::function<void(TFileData&)>& visit) {
@@ -46,15 +47,15 @@ bool FileExists(const std::string& path) {
 
 } // namespace
 
-EntryRole SkinIniRole(int band) {
-    return static_cast<EntryRole>(static_cast<int>(EntryRole::SkinIni1) + band);
+ChosenFile SkinIniFile(int band) {
+    return static_cast<ChosenFile>(static_cast<int>(ChosenFile::SkinIni1) + band);
 }
 
-ChosenPaths PathsOf(TVLProject& project, EntryRole role) {
+ChosenPaths PathsOf(TVLProject& project, ChosenFile role) {
     switch (role) {
-    case EntryRole::FirstShown:
+    case ChosenFile::FirstShown:
         return {project.FirstShownDiskPath, project.FirstShownPakPath};
-    case EntryRole::UserDll:
+    case ChosenFile::UserDll:
         return {project.UserDllDiskPath, project.UserDllPakPath};
     default:
         return {project.Window.SkinIniDisk[BandOf(role)], project.Window.SkinIniPak[BandOf(role)]};
@@ -62,24 +63,24 @@ ChosenPaths PathsOf(TVLProject& project, EntryRole role) {
 }
 
 std::pair<const std::string&, const std::string&> PathsOf(const TVLProject& project,
-                                                          EntryRole role) {
+                                                          ChosenFile role) {
     // Reading only: the one switch above serves both.
     const ChosenPaths paths = PathsOf(const_cast<TVLProject&>(project), role);
     return {paths.disk, paths.pak};
 }
 
-std::pair<std::string, std::string> RoleExtensions(EntryRole role) {
+std::pair<std::string, std::string> RoleExtensions(ChosenFile role) {
     switch (role) {
-    case EntryRole::FirstShown:
+    case ChosenFile::FirstShown:
         return {".HTM", ".HTML"};
-    case EntryRole::UserDll:
+    case ChosenFile::UserDll:
         return {".DLL", ""};
     default:
         return {".INI", ""};
     }
 }
 
-bool FitsRole(const std::string& name, EntryRole role) {
+bool FitsRole(const std::string& name, ChosenFile role) {
     const std::string upper = ToUpperText(name);
     const auto endsWith = [&upper](const std::string& extension) {
         return !extension.empty() && upper.size() >= extension.size() &&
@@ -89,23 +90,30 @@ bool FitsRole(const std::string& name, EntryRole role) {
     return endsWith(first) || endsWith(second);
 }
 
-void ChooseEntry(TVLProject& project, EntryRole role, TFileData& entry) {
-    const std::uint32_t mark = MarkOf(role);
-    DropMark(project, mark);
-    entry.Marks |= mark;
-    const ChosenPaths paths = PathsOf(project, role);
-    paths.disk = entry.Path;
-    paths.pak = PakPathOf(&entry);
+void ChooseEntry(TVLProject& project, ChosenFile role, TFileData& entry) {
+    switch (role) {
+    case ChosenFile::FirstShown:
+        ChooseRole(project, entry, EntryRole::FirstShown);
+        return;
+    case ChosenFile::UserDll:
+        ChooseRole(project, entry, EntryRole::UserDll);
+        return;
+    default: {
+        const ChosenPaths paths = PathsOf(project, role);
+        paths.disk = entry.Path;
+        paths.pak = PakPathOf(&entry);
+    }
+    }
 }
 
-void ClearEntry(TVLProject& project, EntryRole role) {
+void ClearEntry(TVLProject& project, ChosenFile role) {
     DropMark(project, MarkOf(role));
     const ChosenPaths paths = PathsOf(project, role);
     paths.disk.clear();
     paths.pak.clear();
 }
 
-std::string ShownEntryText(const TVLProject& project, EntryRole role,
+std::string ShownEntryText(const TVLProject& project, ChosenFile role,
                            const std::string& notSelected) {
     const auto [disk, pak] = PathsOf(project, role);
     return !pak.empty() && FileExists(disk) ? pak : notSelected;

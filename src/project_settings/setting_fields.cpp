@@ -48,7 +48,7 @@ SettingField Choice(std::string_view key, SettingSlot slot, std::span<const Sett
             .choices = choices};
 }
 
-SettingField Entry(std::string_view key, EntryRole role, std::string_view about) {
+SettingField Entry(std::string_view key, ChosenFile role, std::string_view about) {
     return {.key = key, .kind = SettingKind::Entry, .about = about, .slot = {}, .role = role};
 }
 
@@ -80,8 +80,8 @@ std::vector<SettingField> MakeFields() {
              "Alt+F4 closes the viewer without asking"),
         Flag("confirm_external", TB_SLOT(ViewerOptions.ConfirmExternal),
              "the viewer asks for OK after opening another program"),
-        Entry("first", EntryRole::FirstShown, "the first-viewed page (.htm or .html)"),
-        Entry("dll", EntryRole::UserDll, "the extending DLL (.dll)"),
+        Entry("first", ChosenFile::FirstShown, "the first-viewed page (.htm or .html)"),
+        Entry("dll", ChosenFile::UserDll, "the extending DLL (.dll)"),
         Choice("viewer_language", TB_SLOT(ViewerOptions.ViewerLanguage), kLanguages,
                "language of the viewer"),
         // Texts and sounds.
@@ -123,10 +123,10 @@ std::vector<SettingField> MakeFields() {
         {.key = "start_height", .kind = SettingKind::StartSize,
          .about = "window height after start: pixels (600) or percent (90%)",
          .slot = TB_SLOT(Window.StartHeight)},
-        Entry("skin_ini_1", EntryRole::SkinIni1, "skin INI (.ini) for screens up to 800x600"),
-        Entry("skin_ini_2", EntryRole::SkinIni2, "skin INI for 800x600 to 1024x768"),
-        Entry("skin_ini_3", EntryRole::SkinIni3, "skin INI for 1024x768 to 1152x864"),
-        Entry("skin_ini_4", EntryRole::SkinIni4, "skin INI for 1152x864 and bigger"),
+        Entry("skin_ini_1", ChosenFile::SkinIni1, "skin INI (.ini) for screens up to 800x600"),
+        Entry("skin_ini_2", ChosenFile::SkinIni2, "skin INI for 800x600 to 1024x768"),
+        Entry("skin_ini_3", ChosenFile::SkinIni3, "skin INI for 1024x768 to 1152x864"),
+        Entry("skin_ini_4", ChosenFile::SkinIni4, "skin INI for 1152x864 and bigger"),
         // Hints.
         Flag("hints_enabled", TB_SLOT(ViewerOptions.HintsEnabled), "show transparent hints"),
         Colour("hint_text_color", TB_SLOT(ViewerOptions.HintTextColor), 0x000000, "hint text"),

@@ -45,7 +45,7 @@ struct SettingField {
     std::int32_t high = 0;
     std::int32_t defaultValue = 0; // Number and Colour: what the default buttons write
     std::span<const SettingChoice> choices = {};
-    EntryRole role = EntryRole::FirstShown; // Entry
+    ChosenFile role = ChosenFile::FirstShown; // Entry
     bool singleLine = false;                // Text
 };
 

@@ -104,7 +104,7 @@ QGroupBox* AppearancePage::CreateSkinGroup(FilePicker& picker) {
         bandButtons_[band] = new QPushButton(skinGroup_);
         // Nothing picked still counts as a use of the window.
         connect(bandButtons_[band], &QPushButton::clicked, this, [this, &picker, band] {
-            PickForRole(picker, binder_.Project(), SkinIniRole(band));
+            PickForRole(picker, binder_.Project(), SkinIniFile(band));
             ShowBands();
             binder_.Changed();
         });
@@ -116,9 +116,9 @@ QGroupBox* AppearancePage::CreateSkinGroup(FilePicker& picker) {
     setAll_ = new QPushButton(skinGroup_);
     connect(setAll_, &QPushButton::clicked, this, [this, &picker] {
         TVLProject& project = binder_.Project();
-        if (TFileData* entry = PickForRole(picker, project, SkinIniRole(0)))
+        if (TFileData* entry = PickForRole(picker, project, SkinIniFile(0)))
             for (int band = 1; band < kSkinBands; ++band)
-                ChooseEntry(project, SkinIniRole(band), *entry);
+                ChooseEntry(project, SkinIniFile(band), *entry);
         ShowBands();
         binder_.Changed();
     });
@@ -170,5 +170,5 @@ void AppearancePage::ShowBands() {
     const std::string none = Choose(kNone);
     for (int band = 0; band < kSkinBands; ++band)
         bandFields_[band]->setText(QString::fromStdString(
-            ShownEntryText(binder_.Project(), SkinIniRole(band), none)));
+            ShownEntryText(binder_.Project(), SkinIniFile(band), none)));
 }

@@ -95,13 +95,13 @@ BasicPage::BasicPage(SettingBinder& binder, FilePicker& picker,
 
     connect(pickFirst_, &QPushButton::clicked, this,
             [this, &picker, changed = std::move(firstViewedChanged)] {
-                PickForRole(picker, binder_.Project(), EntryRole::FirstShown);
+                PickForRole(picker, binder_.Project(), ChosenFile::FirstShown);
                 ShowChosenFiles();
                 binder_.Changed();
                 changed();
             });
     connect(pickDll_, &QPushButton::clicked, this, [this, &picker] {
-        PickForRole(picker, binder_.Project(), EntryRole::UserDll);
+        PickForRole(picker, binder_.Project(), ChosenFile::UserDll);
         ShowChosenFiles();
         binder_.Changed();
     });
@@ -154,7 +154,7 @@ void BasicPage::Relabel() {
 void BasicPage::ShowChosenFiles() {
     const TVLProject& project = binder_.Project();
     firstShown_->setText(QString::fromStdString(
-        ShownEntryText(project, EntryRole::FirstShown, MsgNotSelected)));
+        ShownEntryText(project, ChosenFile::FirstShown, MsgNotSelected)));
     userDll_->setText(
-        QString::fromStdString(ShownEntryText(project, EntryRole::UserDll, MsgNotSelected)));
+        QString::fromStdString(ShownEntryText(project, ChosenFile::UserDll, MsgNotSelected)));
 }

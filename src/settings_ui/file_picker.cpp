@@ -2,7 +2,7 @@
 
 #include "project_settings/chosen_entries.h"
 
-TFileData* PickForRole(FilePicker& picker, TVLProject& project, EntryRole role) {
+TFileData* PickForRole(FilePicker& picker, TVLProject& project, ChosenFile role) {
     const auto [first, second] = RoleExtensions(role);
     TFileData* entry = picker.PickFile(first, second);
     if (entry != nullptr)

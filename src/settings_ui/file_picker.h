@@ -16,9 +16,9 @@ public:
     virtual TFileData* PickFile(const std::string& extension1, const std::string& extension2) = 0;
 };
 
-enum class EntryRole;
+enum class ChosenFile;
 struct TVLProject;
 
 // Offers the files that fit `role` (project_settings/chosen_entries.h);
 // the one picked takes the role. Null when nothing was picked.
-TFileData* PickForRole(FilePicker& picker, TVLProject& project, EntryRole role);
+TFileData* PickForRole(FilePicker& picker, TVLProject& project, ChosenFile role);

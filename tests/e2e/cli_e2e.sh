@@ -103,6 +103,16 @@ new)
     grep -q 'names no file of the project' stderr || fail "unclear --first error"
     [[ -e g.vlp ]] && fail "a project was written despite the bad --first"
     expect 1 new no-such-folder -o h.vlp
+    # A link to a folder is a folder; a link back up is left out, named.
+    mkdir -p linked/real
+    echo '<p>r</p>' >linked/real/r.htm
+    ln -s real linked/alias
+    ln -s .. linked/real/up
+    expect 0 new linked -o l.vlp
+    grep -q 'left out .*/linked/real/up: ' stderr || fail "the link loop was not reported"
+    expect 0 info l.vlp --json
+    grep -q '"pak_path": "alias\\\\r.htm"' stdout || fail "a link to a folder is not a folder"
+    grep -q 'up\\\\' stdout && fail "a link loop was entered"
     expect 2 new filtered
     expect 2 build
     expect 2 frobnicate

@@ -210,8 +210,8 @@ private slots:
     void vanishedFilesShowAsNotSelectedWithTheFieldsKept() {
         TFileData* page = FindEntryByPakPath(*Project().Root, "book/texts/page.html");
         TFileData* skin = FindEntryByPakPath(*Project().Root, "skins/small.ini");
-        ChooseEntry(Project(), EntryRole::FirstShown, *page);
-        ChooseEntry(Project(), EntryRole::SkinIni2, *skin);
+        ChooseEntry(Project(), ChosenFile::FirstShown, *page);
+        ChooseEntry(Project(), ChosenFile::SkinIni2, *skin);
         Show();
         QCOMPARE(window_->AppearanceTab()->BandField(1)->text(), QStringLiteral("skins\\small.ini"));
         QCOMPARE(window_->AppearanceTab()->BandField(0)->text(), QStringLiteral("NONE"));
@@ -358,8 +358,8 @@ private slots:
 
     void screenshotsOfEveryPageInBothLanguages() {
         TFileData* index = FindEntryByPakPath(*Project().Root, "index.htm");
-        ChooseEntry(Project(), EntryRole::FirstShown, *index);
-        ChooseEntry(Project(), EntryRole::SkinIni1,
+        ChooseEntry(Project(), ChosenFile::FirstShown, *index);
+        ChooseEntry(Project(), ChosenFile::SkinIni1,
                     *FindEntryByPakPath(*Project().Root, "skins/small.ini"));
         for (int language : {0, 1}) {
             Language = language;

@@ -226,15 +226,15 @@ TEST(ChosenEntries, OneEntryCarriesEachMarkAndVanishedFilesShowAsNotSelected) {
     TVLProject& p = fixture.project;
     TFileData* index = FindEntryByPakPath(*p.Root, "index.htm");
     TFileData* page = FindEntryByPakPath(*p.Root, "book/texts/page.html");
-    ChooseEntry(p, EntryRole::FirstShown, *index);
-    ChooseEntry(p, EntryRole::FirstShown, *page);
+    ChooseEntry(p, ChosenFile::FirstShown, *index);
+    ChooseEntry(p, ChosenFile::FirstShown, *page);
     EXPECT_EQ(index->Marks & kMarkFirstShown, 0u);
     EXPECT_EQ(page->Marks & kMarkFirstShown, kMarkFirstShown);
-    EXPECT_EQ(ShownEntryText(p, EntryRole::FirstShown, "NOT SELECTED"), "book\\texts\\page.html");
+    EXPECT_EQ(ShownEntryText(p, ChosenFile::FirstShown, "NOT SELECTED"), "book\\texts\\page.html");
     std::filesystem::remove(page->Path);
-    EXPECT_EQ(ShownEntryText(p, EntryRole::FirstShown, "NOT SELECTED"), "NOT SELECTED");
+    EXPECT_EQ(ShownEntryText(p, ChosenFile::FirstShown, "NOT SELECTED"), "NOT SELECTED");
     EXPECT_EQ(p.FirstShownPakPath, "book\\texts\\page.html"); // the fields stay set
-    EXPECT_EQ(ShownEntryText(p, EntryRole::UserDll, "NOT SELECTED"), "NOT SELECTED");
+    EXPECT_EQ(ShownEntryText(p, ChosenFile::UserDll, "NOT SELECTED"), "NOT SELECTED");
 }
 
 TEST(SettingFields, ClampingAndHintDefaults) {
