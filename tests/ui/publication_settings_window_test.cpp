@@ -17,10 +17,14 @@
 #include "settings_ui/colour_row.h"
 #include "settings_ui/file_picker.h"
 #include "settings_ui/manual_viewer_group.h"
+#include "settings_ui/project_file_picker.h"
 #include "settings_ui/publication_settings_window.h"
 #include "settings_ui/settings_dialogs.h"
 #include "settings_ui/texts_page.h"
 #include "shell/messages.h"
+
+#include "project_file_list.h"
+#include "project_file_table.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,7 +34,10 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <deque>
 #include <functional>
@@ -325,14 +332,37 @@ private slots:
         QCOMPARE(hints->DelayBox()->maximum(), 16);
     }
 
-    // A first page and a viewer language chosen in the window reach the
-    // publication the build engine writes.
+    // A first page picked in the project file list's pick mode and a viewer
+    // language chosen in the window reach the publication the build engine
+    // writes.
     void firstPageChosenInTheWindowReachesThePublication() {
-        Show();
-        picker_->next = "book/texts/page.html";
-        window_->BasicTab()->FirstShownButton()->click();
-        window_->BasicTab()->EnglishViewer()->click();
-        window_->close();
+        int waits = 0;
+        ProjectFilePicker picker(Project(), nullptr,
+                                 FilePickHooks{[&waits] { ++waits; }, [] {}, [] {}});
+        PublicationSettingsWindow window(Project(), PublicationSettingsServices{picker, dialogs_});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        std::vector<std::string> offered;
+        QTimer::singleShot(0, this, [&offered] {
+            auto* list = dynamic_cast<ProjectFileList*>(QApplication::activeModalWidget());
+            QVERIFY(list != nullptr);
+            const auto& rows = list->Table().Rows();
+            RowSelection selected(rows.size(), false);
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                offered.push_back(rows[row].Entry->Name);
+                selected[row] = rows[row].Entry->Name == "page.html";
+            }
+            list->Select(selected);
+            list->Pick();
+        });
+        window.BasicTab()->FirstShownButton()->click();
+        std::sort(offered.begin(), offered.end());
+        QCOMPARE(offered, (std::vector<std::string>{"index.htm", "page.html"}));
+        QCOMPARE(waits, 1);
+        QCOMPARE(window.BasicTab()->FirstShownLabel()->text(),
+                 QStringLiteral("book\\texts\\page.html"));
+        window.BasicTab()->EnglishViewer()->click();
+        window.close();
 
         const std::vector<std::uint8_t> stub = {'S', 'T', 'U', 'B'};
         BuildServices services = DefaultBuildServices();
