@@ -163,8 +163,7 @@ void WriteSettingsText(const TVLProject& p) {
 }
 
 void WriteText(const TVLProject& p) {
-    std::cout << "Project " << p.FileName << '\n'
-              << "  name:           " << p.ProjName << '\n';
+    std::cout << "Project " << p.FileName << '\n' << "  name:           " << p.ProjName << '\n';
     WriteSettingsText(p);
     std::cout << "  first viewed:   " << p.FirstShownPakPath << "  (" << p.FirstShownDiskPath
               << ")\n"

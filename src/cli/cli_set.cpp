@@ -14,21 +14,20 @@
 
 namespace {
 
-const char kIntro[] =
-    "Usage: tomebind3-cli set PROJECT.vlp KEY=VALUE...\n"
-    "\n"
-    "Changes publication settings of a project as the publication settings\n"
-    "window does, with the same ranges and rules, and saves the project. Every\n"
-    "value is checked before anything is written: an unknown key (exit 2), a\n"
-    "value out of range or a path that names no file of the project (exit 1)\n"
-    "is refused and the project file is left untouched. The file is replaced\n"
-    "only by a complete new one. `tomebind3-cli info` shows every key's value.\n"
-    "\n"
-    "Flags take yes|no (also 1|0, true|false, on|off); colours #RRGGBB;\n"
-    "first, dll and skin_ini_N take a file as named inside the publication\n"
-    "(book\\texts\\index.htm, \"/\" works too), and an empty value forgets it.\n"
-    "\n"
-    "Keys:\n";
+const char kIntro[] = "Usage: tomebind3-cli set PROJECT.vlp KEY=VALUE...\n"
+                      "\n"
+                      "Changes publication settings of a project as the publication settings\n"
+                      "window does, with the same ranges and rules, and saves the project. Every\n"
+                      "value is checked before anything is written: an unknown key (exit 2), a\n"
+                      "value out of range or a path that names no file of the project (exit 1)\n"
+                      "is refused and the project file is left untouched. The file is replaced\n"
+                      "only by a complete new one. `tomebind3-cli info` shows every key's value.\n"
+                      "\n"
+                      "Flags take yes|no (also 1|0, true|false, on|off); colours #RRGGBB;\n"
+                      "first, dll and skin_ini_N take a file as named inside the publication\n"
+                      "(book\\texts\\index.htm, \"/\" works too), and an empty value forgets it.\n"
+                      "\n"
+                      "Keys:\n";
 
 std::string Usage() {
     std::ostringstream text;

@@ -9,7 +9,7 @@
 
 // ScreenMode 0 to 4, in list order.
 inline constexpr std::array<const char*, 5> kScreenModeNames = {"640x480", "800x600", "1024x768",
-                                                                 "1152x864", "1280x1024"};
+                                                                "1152x864", "1280x1024"};
 // ScreenBpp values, in list order.
 inline constexpr std::array<std::int32_t, 4> kScreenBppValues = {8, 16, 24, 32};
 

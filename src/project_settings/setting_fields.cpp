@@ -17,35 +17,46 @@ template <class Locate> SettingSlot Slot(Locate locate) {
     return FieldRef<T>{+locate};
 }
 
-#define TB_SLOT(expr) Slot([](TVLProject& p) -> auto& { return p.expr; })
+#define TB_SLOT(expr) Slot([](TVLProject & p) -> auto& { return p.expr; })
 
 SettingField Flag(std::string_view key, SettingSlot slot, std::string_view about) {
-    return {.key = key, .kind = SettingKind::Flag, .about = about, .slot = slot, .low = 0,
-            .high = 1};
+    return {
+        .key = key, .kind = SettingKind::Flag, .about = about, .slot = slot, .low = 0, .high = 1};
 }
 
 SettingField Number(std::string_view key, SettingSlot slot, std::int32_t low, std::int32_t high,
                     std::int32_t byDefault, std::string_view about) {
-    return {.key = key, .kind = SettingKind::Number, .about = about, .slot = slot, .low = low,
-            .high = high, .defaultValue = byDefault};
+    return {.key = key,
+            .kind = SettingKind::Number,
+            .about = about,
+            .slot = slot,
+            .low = low,
+            .high = high,
+            .defaultValue = byDefault};
 }
 
 SettingField Colour(std::string_view key, SettingSlot slot, colour byDefault,
                     std::string_view about) {
-    return {.key = key, .kind = SettingKind::Colour, .about = about, .slot = slot,
+    return {.key = key,
+            .kind = SettingKind::Colour,
+            .about = about,
+            .slot = slot,
             .defaultValue = static_cast<std::int32_t>(byDefault)};
 }
 
 SettingField Text(std::string_view key, SettingSlot slot, std::string_view about,
                   bool singleLine = false) {
-    return {.key = key, .kind = SettingKind::Text, .about = about, .slot = slot,
+    return {.key = key,
+            .kind = SettingKind::Text,
+            .about = about,
+            .slot = slot,
             .singleLine = singleLine};
 }
 
 SettingField Choice(std::string_view key, SettingSlot slot, std::span<const SettingChoice> choices,
                     std::string_view about) {
-    return {.key = key, .kind = SettingKind::Choice, .about = about, .slot = slot,
-            .choices = choices};
+    return {
+        .key = key, .kind = SettingKind::Choice, .about = about, .slot = slot, .choices = choices};
 }
 
 SettingField Entry(std::string_view key, ChosenFile role, std::string_view about) {
@@ -53,24 +64,25 @@ SettingField Entry(std::string_view key, ChosenFile role, std::string_view about
 }
 
 constexpr std::array<SettingChoice, 2> kLanguages = {{{"cs", 0}, {"en", 1}}};
-constexpr std::array<SettingChoice, 4> kFonts = {{{"times-new-roman", 0},
-                                                  {"courier-new", 1},
-                                                  {"arial", 2},
-                                                  {"ms-sans-serif", 3}}};
+constexpr std::array<SettingChoice, 4> kFonts = {
+    {{"times-new-roman", 0}, {"courier-new", 1}, {"arial", 2}, {"ms-sans-serif", 3}}};
 constexpr std::array<SettingChoice, 5> kScreenModes = {{{kScreenModeNames[0], 0},
                                                         {kScreenModeNames[1], 1},
                                                         {kScreenModeNames[2], 2},
                                                         {kScreenModeNames[3], 3},
                                                         {kScreenModeNames[4], 4}}};
-constexpr std::array<SettingChoice, 4> kScreenBpps = {
-    {{"8", kScreenBppValues[0]}, {"16", kScreenBppValues[1]}, {"24", kScreenBppValues[2]},
-     {"32", kScreenBppValues[3]}}};
+constexpr std::array<SettingChoice, 4> kScreenBpps = {{{"8", kScreenBppValues[0]},
+                                                       {"16", kScreenBppValues[1]},
+                                                       {"24", kScreenBppValues[2]},
+                                                       {"32", kScreenBppValues[3]}}};
 
 std::vector<SettingField> MakeFields() {
     return {
         // Basic settings.
-        Flag("sound_enabled", TB_SLOT(ViewerOptions.SoundEnabled), "the viewer plays music and sounds"),
-        Flag("allow_select", TB_SLOT(ViewerOptions.AllowSelect), "text can be selected and searched"),
+        Flag("sound_enabled", TB_SLOT(ViewerOptions.SoundEnabled),
+             "the viewer plays music and sounds"),
+        Flag("allow_select", TB_SLOT(ViewerOptions.AllowSelect),
+             "text can be selected and searched"),
         Flag("allow_copy", TB_SLOT(ViewerOptions.AllowCopy), "selected text can be copied"),
         Flag("right_click_back", TB_SLOT(ViewerOptions.RightClickBack),
              "the right mouse button goes back in the history"),
@@ -96,7 +108,8 @@ std::vector<SettingField> MakeFields() {
         Text("hotspot_click_snd", TB_SLOT(Texts.HotspotClickSnd),
              "the click sound, a path inside the publication"),
         // Appearance.
-        Flag("own_skins", TB_SLOT(OwnSkins), "use the skin_ini_N files instead of the settings below"),
+        Flag("own_skins", TB_SLOT(OwnSkins),
+             "use the skin_ini_N files instead of the settings below"),
         Flag("full_screen", TB_SLOT(FullScreen), "full screen viewing"),
         Flag("change_mode", TB_SLOT(ChangeMode), "change the screen resolution"),
         Choice("screen_mode", TB_SLOT(ScreenMode), kScreenModes, "the resolution to change to"),
@@ -117,10 +130,12 @@ std::vector<SettingField> MakeFields() {
                "minimal window width in pixels"),
         Number("min_height", TB_SLOT(MinHeight), 0, kMaxWindowPixels, 128,
                "minimal window height in pixels"),
-        {.key = "start_width", .kind = SettingKind::StartSize,
+        {.key = "start_width",
+         .kind = SettingKind::StartSize,
          .about = "window width after start: pixels (800) or percent (95%)",
          .slot = TB_SLOT(Window.StartWidth)},
-        {.key = "start_height", .kind = SettingKind::StartSize,
+        {.key = "start_height",
+         .kind = SettingKind::StartSize,
          .about = "window height after start: pixels (600) or percent (90%)",
          .slot = TB_SLOT(Window.StartHeight)},
         Entry("skin_ini_1", ChosenFile::SkinIni1, "skin INI (.ini) for screens up to 800x600"),
@@ -162,7 +177,7 @@ std::span<const SettingField> SettingFields() {
 const SettingField* FindSettingField(std::string_view key) {
     const auto fields = SettingFields();
     const auto found = std::find_if(fields.begin(), fields.end(),
-                                     [key](const SettingField& f) { return f.key == key; });
+                                    [key](const SettingField& f) { return f.key == key; });
     return found == fields.end() ? nullptr : &*found;
 }
 
@@ -228,8 +243,9 @@ void ResetHintProperties(TVLProject& project) {
     for (std::string_view key : {"hint_text_color", "hint_shadow_color", "hint_back_color",
                                  "hint_transparency", "hint_delay", "hint_duration"}) {
         const SettingField& field = Setting(key);
-        WriteNumber(project, field, field.kind == SettingKind::Colour
-                                        ? static_cast<std::uint32_t>(field.defaultValue)
-                                        : field.defaultValue);
+        WriteNumber(project, field,
+                    field.kind == SettingKind::Colour
+                        ? static_cast<std::uint32_t>(field.defaultValue)
+                        : field.defaultValue);
     }
 }

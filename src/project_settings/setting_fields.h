@@ -30,9 +30,7 @@ struct SettingChoice {
 };
 
 // Where a value lives: a function giving the field of a project.
-template <class T> struct FieldRef {
-    T& (*of)(TVLProject&);
-};
+template <class T> struct FieldRef { T& (*of)(TVLProject&); };
 using SettingSlot = std::variant<std::monostate, FieldRef<std::uint8_t>, FieldRef<std::int32_t>,
                                  FieldRef<std::uint32_t>, FieldRef<std::string>>;
 
@@ -46,7 +44,7 @@ struct SettingField {
     std::int32_t defaultValue = 0; // Number and Colour: what the default buttons write
     std::span<const SettingChoice> choices = {};
     ChosenFile role = ChosenFile::FirstShown; // Entry
-    bool singleLine = false;                // Text
+    bool singleLine = false;                  // Text
 };
 
 std::span<const SettingField> SettingFields();

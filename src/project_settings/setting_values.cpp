@@ -32,9 +32,8 @@ std::optional<bool> ReadFlag(std::string_view value) {
 std::optional<colour> ReadColour(std::string_view value) {
     if (!value.empty() && value.front() == '#')
         value.remove_prefix(1);
-    if (value.size() != 6 || !std::all_of(value.begin(), value.end(), [](unsigned char c) {
-            return std::isxdigit(c) != 0;
-        }))
+    if (value.size() != 6 || !std::all_of(value.begin(), value.end(),
+                                          [](unsigned char c) { return std::isxdigit(c) != 0; }))
         return std::nullopt;
     const colour rgb = static_cast<colour>(std::stoul(std::string(value), nullptr, 16));
     return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
@@ -67,8 +66,7 @@ std::string ApplyEntry(TVLProject& project, const SettingField& field, std::stri
     return {};
 }
 
-std::string ApplyStartSize(TVLProject& project, const SettingField& field,
-                           std::string_view value) {
+std::string ApplyStartSize(TVLProject& project, const SettingField& field, std::string_view value) {
     const StartSizeAnswer answer = ReadStartSize(value);
     if (answer.status != StartSizeAnswer::Status::Ok || answer.limited)
         return Refusal(field, value, "expected " + AllowedValues(field));
@@ -120,8 +118,7 @@ std::string AllowedValues(const SettingField& field) {
         return field.singleLine ? "one line of text" : "any text";
     case SettingKind::StartSize:
         return "1 to " + std::to_string(kMaxWindowPixels) + " pixels or " +
-               std::to_string(kMinStartPercent) + "% to " + std::to_string(kMaxStartPercent) +
-               "%";
+               std::to_string(kMinStartPercent) + "% to " + std::to_string(kMaxStartPercent) + "%";
     case SettingKind::Entry: {
         const auto [first, second] = RoleExtensions(field.role);
         return Lower(second.empty() ? first : first + " or " + second);

@@ -51,14 +51,13 @@ QPushButton* LookButton(QStyle::StandardPixmap picture, QWidget* parent) {
 
 } // namespace
 
-AppearancePage::AppearancePage(SettingBinder& binder, SettingsDialogs& dialogs,
-                               FilePicker& picker, QWidget* parent)
-    : QWidget(parent), binder_(binder),
-      manualButton_(LookButton(QStyle::SP_DesktopIcon, this)),
+AppearancePage::AppearancePage(SettingBinder& binder, SettingsDialogs& dialogs, FilePicker& picker,
+                               QWidget* parent)
+    : QWidget(parent), binder_(binder), manualButton_(LookButton(QStyle::SP_DesktopIcon, this)),
       skinButton_(LookButton(QStyle::SP_FileDialogDetailedView, this)),
       looks_(new QStackedWidget(this)),
-      manual_(new ManualViewerGroup(binder.Project(), dialogs, [&binder] { binder.Changed(); },
-                                    looks_)) {
+      manual_(new ManualViewerGroup(
+          binder.Project(), dialogs, [&binder] { binder.Changed(); }, looks_)) {
     auto* toggles = new QButtonGroup(this);
     toggles->addButton(manualButton_);
     toggles->addButton(skinButton_);
@@ -139,7 +138,9 @@ QGroupBox* AppearancePage::CreateSkinGroup(FilePicker& picker) {
     return skinGroup_;
 }
 
-bool AppearancePage::ShowsSkinFiles() const { return looks_->currentWidget() == skinGroup_; }
+bool AppearancePage::ShowsSkinFiles() const {
+    return looks_->currentWidget() == skinGroup_;
+}
 
 void AppearancePage::Relabel() {
     manualButton_->setText(UiText(kManualButton));
@@ -169,6 +170,6 @@ void AppearancePage::ShowLook() {
 void AppearancePage::ShowBands() {
     const std::string none = Choose(kNone);
     for (int band = 0; band < kSkinBands; ++band)
-        bandFields_[band]->setText(QString::fromStdString(
-            ShownEntryText(binder_.Project(), SkinIniFile(band), none)));
+        bandFields_[band]->setText(
+            QString::fromStdString(ShownEntryText(binder_.Project(), SkinIniFile(band), none)));
 }

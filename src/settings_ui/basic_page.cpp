@@ -153,8 +153,8 @@ void BasicPage::Relabel() {
 
 void BasicPage::ShowChosenFiles() {
     const TVLProject& project = binder_.Project();
-    firstShown_->setText(QString::fromStdString(
-        ShownEntryText(project, ChosenFile::FirstShown, MsgNotSelected)));
+    firstShown_->setText(
+        QString::fromStdString(ShownEntryText(project, ChosenFile::FirstShown, MsgNotSelected)));
     userDll_->setText(
         QString::fromStdString(ShownEntryText(project, ChosenFile::UserDll, MsgNotSelected)));
 }

@@ -63,8 +63,9 @@ std::vector<ColourRow*> ColourRows(std::span<const ColourText> texts, SettingBin
                                    SettingsDialogs& dialogs, QWidget* preview, QWidget* parent) {
     std::vector<ColourRow*> rows;
     for (const ColourText& text : texts)
-        rows.push_back(new ColourRow(binder, dialogs, text.key, text.label, text.defaultHint,
-                                     [preview] { preview->update(); }, parent));
+        rows.push_back(new ColourRow(
+            binder, dialogs, text.key, text.label, text.defaultHint,
+            [preview] { preview->update(); }, parent));
     return rows;
 }
 

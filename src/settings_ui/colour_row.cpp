@@ -27,8 +27,8 @@ ColourRow::ColourRow(SettingBinder& binder, SettingsDialogs& dialogs, std::strin
     swatch_->setAutoFillBackground(true);
     default_->setToolTip(QString::fromUtf8(defaultHint));
     connect(choose_, &QPushButton::clicked, this, [this, &dialogs] {
-        const auto chosen = dialogs.ChooseColour(
-            this, static_cast<colour>(NumberOf(binder_.Project(), field_)));
+        const auto chosen =
+            dialogs.ChooseColour(this, static_cast<colour>(NumberOf(binder_.Project(), field_)));
         if (chosen)
             Write(*chosen);
     });

@@ -130,7 +130,9 @@ QPushButton* ManualViewerGroup::ValueButton(std::string_view key, bool startSize
     return button;
 }
 
-void ManualViewerGroup::Load() { binder_.Load(); }
+void ManualViewerGroup::Load() {
+    binder_.Load();
+}
 
 void ManualViewerGroup::Relabel() {
     setTitle(UiText(kTitle));
@@ -156,8 +158,8 @@ void ManualViewerGroup::AskMinimalSize(std::string_view key, const char* caption
     TVLProject& project = binder_.Project();
     const SettingField& field = Setting(key);
     const std::string prompt = minimalSizePrompt_.value_or(MsgValueInPixels);
-    const auto answer = dialogs_.AskText(this, caption, prompt,
-                                         std::to_string(NumberOf(project, field)));
+    const auto answer =
+        dialogs_.AskText(this, caption, prompt, std::to_string(NumberOf(project, field)));
     if (answer) {
         const std::optional<std::int32_t> number = ReadWholeNumber(*answer);
         if (number && *number >= field.low && *number <= field.high)

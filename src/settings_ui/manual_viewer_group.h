@@ -25,8 +25,8 @@ class SettingsDialogs;
 
 class ManualViewerGroup : public QGroupBox {
 public:
-    ManualViewerGroup(TVLProject& project, SettingsDialogs& dialogs,
-                      std::function<void()> changed, QWidget* parent = nullptr);
+    ManualViewerGroup(TVLProject& project, SettingsDialogs& dialogs, std::function<void()> changed,
+                      QWidget* parent = nullptr);
 
     // Every control from the project; reports no change.
     void Load();

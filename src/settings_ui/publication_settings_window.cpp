@@ -43,10 +43,10 @@ PublicationSettingsWindow::PublicationSettingsWindow(TVLProject& project,
       texts_(new TextsPage(*binder_, pages_)),
       appearance_(new AppearancePage(*binder_, services.dialogs, services.picker, pages_)),
       hints_(new HintsPage(*binder_, services.dialogs, pages_)),
-      html_(new HtmlViewerPage(*binder_, services.dialogs, pages_)),
-      close_(new QPushButton(this)) {
+      html_(new HtmlViewerPage(*binder_, services.dialogs, pages_)), close_(new QPushButton(this)) {
     setModal(true);
-    for (QWidget* page : std::initializer_list<QWidget*>{basic_, texts_, appearance_, hints_, html_})
+    for (QWidget* page :
+         std::initializer_list<QWidget*>{basic_, texts_, appearance_, hints_, html_})
         pages_->addTab(page, QString());
     close_->setDefault(true);
     close_->setAutoDefault(true);

@@ -9,9 +9,9 @@ std::optional<std::string> QtSettingsDialogs::AskText(QWidget* owner, const std:
                                                       const std::string& prompt,
                                                       const std::string& initial) {
     bool ok = false;
-    const QString answer = QInputDialog::getText(
-        owner, QString::fromStdString(caption), QString::fromStdString(prompt), QLineEdit::Normal,
-        QString::fromStdString(initial), &ok);
+    const QString answer = QInputDialog::getText(owner, QString::fromStdString(caption),
+                                                 QString::fromStdString(prompt), QLineEdit::Normal,
+                                                 QString::fromStdString(initial), &ok);
     if (!ok)
         return std::nullopt;
     return answer.toStdString();

@@ -21,8 +21,7 @@ public:
     // The colour dialog preset with `initial`; none when it was cancelled.
     virtual std::optional<colour> ChooseColour(QWidget* owner, colour initial) = 0;
     // An error box with only an OK button.
-    virtual void ShowError(QWidget* owner, const std::string& caption,
-                           const std::string& text) = 0;
+    virtual void ShowError(QWidget* owner, const std::string& caption, const std::string& text) = 0;
 };
 
 class QtSettingsDialogs : public SettingsDialogs {

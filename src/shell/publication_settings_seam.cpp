@@ -3,10 +3,10 @@
 #include "main_window.h"
 #include "shell_dialogs.h"
 
-#include "shell/messages.h"
 #include "settings_ui/project_file_picker.h"
 #include "settings_ui/publication_settings_window.h"
 #include "settings_ui/settings_dialogs.h"
+#include "shell/messages.h"
 
 PublicationSettingsSeam::PublicationSettingsSeam(MainWindow& main, TVLProject& project)
     : main_(main), project_(project), dialogs_(std::make_unique<QtSettingsDialogs>()) {}

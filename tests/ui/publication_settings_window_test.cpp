@@ -3,9 +3,9 @@
 // pickers, the size input boxes, the colour and hint defaults, a first page
 // chosen in the window reaching the built publication, and a screenshot of
 // every page in both languages.
-#include "settings_project.h"
-#include "recording_observer.h"
 #include "recording_notifier.h"
+#include "recording_observer.h"
+#include "settings_project.h"
 #include "ui_shots.h"
 
 #include "builder/build_engine.h"
@@ -119,8 +119,8 @@ private slots:
         dialogs_ = {};
         firstViewedChanges_ = 0;
         window_ = std::make_unique<PublicationSettingsWindow>(
-            Project(), PublicationSettingsServices{*picker_, dialogs_,
-                                                   [this] { ++firstViewedChanges_; }});
+            Project(),
+            PublicationSettingsServices{*picker_, dialogs_, [this] { ++firstViewedChanges_; }});
     }
     void cleanup() {
         window_.reset();
@@ -142,8 +142,7 @@ private slots:
             {"skin INI look", [this] { window_->AppearanceTab()->SkinFilesButton()->click(); }},
             {"manual look", [this] { window_->AppearanceTab()->ManualButton()->click(); }},
             {"caption typed", [this] { QTest::keyClicks(Manual()->CaptionEdit(), "x"); }},
-            {"resolution picked",
-             [this] { Manual()->ScreenModeList()->activated(3); }},
+            {"resolution picked", [this] { Manual()->ScreenModeList()->activated(3); }},
             {"spin box", [this] { window_->HintsTab()->DelayBox()->stepUp(); }},
             {"default colour",
              [this] { window_->HintsTab()->Colours().front()->DefaultButton()->click(); }},
@@ -220,7 +219,8 @@ private slots:
         ChooseEntry(Project(), ChosenFile::FirstShown, *page);
         ChooseEntry(Project(), ChosenFile::SkinIni2, *skin);
         Show();
-        QCOMPARE(window_->AppearanceTab()->BandField(1)->text(), QStringLiteral("skins\\small.ini"));
+        QCOMPARE(window_->AppearanceTab()->BandField(1)->text(),
+                 QStringLiteral("skins\\small.ini"));
         QCOMPARE(window_->AppearanceTab()->BandField(0)->text(), QStringLiteral("NONE"));
         QFile::remove(QString::fromStdString(page->Path));
         QFile::remove(QString::fromStdString(skin->Path));
@@ -259,9 +259,13 @@ private slots:
             const char* stored;
             const char* error; // part of the error box, empty when none
         } cases[] = {
-            {"50 %", "50%", ""},        {"150%", "100%", ""},    {"5%", "10%", ""},
-            {" 800 ", "800", ""},       {"abc", "95%", "Zadejte číslo!"},
-            {"0", "95%", "16384"},      {"%", "95%", "Zadejte číslo!"},
+            {"50 %", "50%", ""},
+            {"150%", "100%", ""},
+            {"5%", "10%", ""},
+            {" 800 ", "800", ""},
+            {"abc", "95%", "Zadejte číslo!"},
+            {"0", "95%", "16384"},
+            {"%", "95%", "Zadejte číslo!"},
         };
         Show();
         for (const auto& c : cases) {
@@ -276,8 +280,9 @@ private slots:
             else
                 QCOMPARE(Manual()->StartWidthButton()->text(), QString::fromUtf8(c.stored));
         }
-        QCOMPARE(dialogs_.asked.front(),
-                 std::string("Zadejte minimální šířku okna|Zadejte v pixelech nebo procentech:|95%"));
+        QCOMPARE(
+            dialogs_.asked.front(),
+            std::string("Zadejte minimální šířku okna|Zadejte v pixelech nebo procentech:|95%"));
     }
 
     void minimalSizeAnswers() {
@@ -298,10 +303,12 @@ private slots:
             QCOMPARE(!dialogs_.errors.empty(), c.error);
         }
         QCOMPARE(Manual()->MinHeightButton()->text(), QStringLiteral("0"));
-        QCOMPARE(dialogs_.asked.front(), "Zadejte minimální výšku okna|" + MsgValueInPixels + "|128");
+        QCOMPARE(dialogs_.asked.front(),
+                 "Zadejte minimální výšku okna|" + MsgValueInPixels + "|128");
         Manual()->SetMinimalSizePrompt("Hodnota v pixelech:");
         Manual()->MinHeightButton()->click();
-        QCOMPARE(dialogs_.asked.back(), std::string("Zadejte minimální výšku okna|Hodnota v pixelech:|0"));
+        QCOMPARE(dialogs_.asked.back(),
+                 std::string("Zadejte minimální výšku okna|Hodnota v pixelech:|0"));
     }
 
     void coloursAndHintDefaults() {
@@ -403,8 +410,9 @@ private slots:
             }
             window_->Pages()->setCurrentIndex(PublicationSettingsWindow::kAppearancePage);
             window_->AppearanceTab()->SkinFilesButton()->click();
-            QVERIFY(SaveShot(window_.get(), QStringLiteral("publication_settings_%1_page3_skins")
-                                                .arg(language ? "en" : "cs")));
+            QVERIFY(SaveShot(
+                window_.get(),
+                QStringLiteral("publication_settings_%1_page3_skins").arg(language ? "en" : "cs")));
             window_->AppearanceTab()->ManualButton()->click();
         }
         QCOMPARE(window_->Pages()->tabText(0), QStringLiteral("Basic settings"));

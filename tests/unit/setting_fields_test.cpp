@@ -111,10 +111,15 @@ TEST(SettingFields, EveryKeyTakesAValueAndShowsItBack) {
 TEST(SettingFields, ValuesLandInTheProjectFields) {
     SettingsProject fixture;
     TVLProject& p = fixture.project;
-    for (const auto& [key, value] : std::map<std::string, std::string>{
-             {"link_color", "#0000FF"}, {"screen_mode", "640x480"}, {"screen_bpp", "8"},
-             {"viewer_language", "en"}, {"hint_delay", "16"}, {"default_font", "ms-sans-serif"},
-             {"first", "book/texts/page.html"}, {"skin_ini_2", "skins/large.ini"}})
+    for (const auto& [key, value] :
+         std::map<std::string, std::string>{{"link_color", "#0000FF"},
+                                            {"screen_mode", "640x480"},
+                                            {"screen_bpp", "8"},
+                                            {"viewer_language", "en"},
+                                            {"hint_delay", "16"},
+                                            {"default_font", "ms-sans-serif"},
+                                            {"first", "book/texts/page.html"},
+                                            {"skin_ini_2", "skins/large.ini"}})
         ASSERT_EQ(ApplySetting(p, Setting(key), value), "") << key;
     EXPECT_EQ(p.ViewerOptions.LinkColor, 0xFF0000u); // #0000FF is blue: 0x00BBGGRR
     EXPECT_EQ(p.ScreenMode, 0);
@@ -138,28 +143,17 @@ struct Refusal {
 };
 
 const Refusal kRefusals[] = {
-    {"sound_enabled", "maybe", "yes|no"},
-    {"hint_transparency", "4", "5 to 98"},
-    {"hint_transparency", "99", "5 to 98"},
-    {"hint_delay", "17", "0 to 16"},
-    {"hint_duration", "1", "2 to 255"},
-    {"hint_duration", "twenty", "2 to 255"},
-    {"min_width", "-1", "0 to 16384"},
-    {"min_height", "16385", "0 to 16384"},
-    {"start_width", "0", "pixels"},
-    {"start_width", "150%", "10% to 100%"},
-    {"start_height", "5%", "10% to 100%"},
-    {"start_height", "wide", "pixels"},
-    {"screen_mode", "7", "640x480|800x600"},
-    {"screen_bpp", "15", "8|16|24|32"},
-    {"viewer_language", "de", "cs|en"},
-    {"default_font", "comic-sans", "times-new-roman|"},
-    {"link_color", "red", "#RRGGBB"},
-    {"link_color", "#12345", "#RRGGBB"},
-    {"caption", "two\nlines", "one line"},
-    {"first", "no/such.htm", "names no file"},
-    {"first", "notes.txt", ".htm or .html"},
-    {"dll", "index.htm", ".dll"},
+    {"sound_enabled", "maybe", "yes|no"},    {"hint_transparency", "4", "5 to 98"},
+    {"hint_transparency", "99", "5 to 98"},  {"hint_delay", "17", "0 to 16"},
+    {"hint_duration", "1", "2 to 255"},      {"hint_duration", "twenty", "2 to 255"},
+    {"min_width", "-1", "0 to 16384"},       {"min_height", "16385", "0 to 16384"},
+    {"start_width", "0", "pixels"},          {"start_width", "150%", "10% to 100%"},
+    {"start_height", "5%", "10% to 100%"},   {"start_height", "wide", "pixels"},
+    {"screen_mode", "7", "640x480|800x600"}, {"screen_bpp", "15", "8|16|24|32"},
+    {"viewer_language", "de", "cs|en"},      {"default_font", "comic-sans", "times-new-roman|"},
+    {"link_color", "red", "#RRGGBB"},        {"link_color", "#12345", "#RRGGBB"},
+    {"caption", "two\nlines", "one line"},   {"first", "no/such.htm", "names no file"},
+    {"first", "notes.txt", ".htm or .html"}, {"dll", "index.htm", ".dll"},
     {"skin_ini_3", "ext.dll", ".ini"},
 };
 
@@ -194,14 +188,22 @@ TEST(StartSize, AnswersAsTheInputBoxTakesThem) {
         const char* text;
         bool limited;
     } cases[] = {
-        {"50 %", S::Ok, "50%", false},       {"150%", S::Ok, "100%", true},
-        {"5%", S::Ok, "10%", true},          {"-20%", S::Ok, "10%", true},
-        {"10%", S::Ok, "10%", false},        {"100% wide", S::Ok, "100%", false},
-        {" 800 ", S::Ok, "800", false},      {"+640", S::Ok, "640", false},
-        {"16384", S::Ok, "16384", false},    {"16385", S::OutOfPixels, "", false},
-        {"0", S::OutOfPixels, "", false},    {"-3", S::OutOfPixels, "", false},
-        {"%", S::NotANumber, "", false},     {"abc%", S::NotANumber, "", false},
-        {"", S::NotANumber, "", false},      {"8 00", S::NotANumber, "", false},
+        {"50 %", S::Ok, "50%", false},
+        {"150%", S::Ok, "100%", true},
+        {"5%", S::Ok, "10%", true},
+        {"-20%", S::Ok, "10%", true},
+        {"10%", S::Ok, "10%", false},
+        {"100% wide", S::Ok, "100%", false},
+        {" 800 ", S::Ok, "800", false},
+        {"+640", S::Ok, "640", false},
+        {"16384", S::Ok, "16384", false},
+        {"16385", S::OutOfPixels, "", false},
+        {"0", S::OutOfPixels, "", false},
+        {"-3", S::OutOfPixels, "", false},
+        {"%", S::NotANumber, "", false},
+        {"abc%", S::NotANumber, "", false},
+        {"", S::NotANumber, "", false},
+        {"8 00", S::NotANumber, "", false},
         {"99999999999", S::NotANumber, "", false},
     };
     for (const auto& c : cases) {
