@@ -81,9 +81,11 @@ QRadioButton* SettingBinder::Option(std::string_view key, std::int32_t value, QW
         Changed();
     });
     AddLoader([this, &field, value, button] {
-        // Buttons of one group are exclusive; the one holding the value is set.
-        if (NumberOf(project_, field) == value)
-            button->setChecked(true);
+        // Each button of the group is set on its own, so a stored value no
+        // button names leaves them all clear instead of keeping an old one.
+        button->setAutoExclusive(false);
+        button->setChecked(NumberOf(project_, field) == value);
+        button->setAutoExclusive(true);
     });
     return button;
 }

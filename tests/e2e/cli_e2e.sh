@@ -130,6 +130,11 @@ refuse)
     ;;
 set)
     new_project
+    # Setting a value the project already has rewrites the same bytes: the
+    # round trip through the reader and the writer loses nothing.
+    cp book.vlp unchanged.vlp
+    expect 0 set book.vlp caption=Vellumo
+    cmp -s book.vlp unchanged.vlp || fail "set of an unchanged value changed the project file"
     # Every key as info shows it goes back through set and changes nothing.
     expect 0 info book.vlp
     sed -n '/^Settings/,/^  first viewed:/p' stdout | grep '^  [a-z_0-9]*=' | sed 's/^  //' >keys.txt

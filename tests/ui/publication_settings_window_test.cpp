@@ -190,6 +190,24 @@ private slots:
         QCOMPARE(Project().ScreenBpp, 12);
     }
 
+    // Opened on the page asked for (Appearance after a build refused for its
+    // skins); a negative page keeps the one last shown. A font no button
+    // names leaves every font button clear.
+    void opensOnTheAskedPage() {
+        Project().ViewerOptions.DefaultFont = 2;
+        QTimer::singleShot(0, window_.get(), &QDialog::accept);
+        window_->ShowOnPage(PublicationSettingsWindow::kAppearancePage);
+        QCOMPARE(window_->Pages()->currentIndex(), int(PublicationSettingsWindow::kAppearancePage));
+        QVERIFY(window_->HtmlViewerTab()->FontButton(2)->isChecked());
+        Project().ViewerOptions.DefaultFont = 9;
+        QTimer::singleShot(0, window_.get(), &QDialog::accept);
+        window_->ShowOnPage(-1);
+        QCOMPARE(window_->Pages()->currentIndex(), int(PublicationSettingsWindow::kAppearancePage));
+        for (int font = 0; font < 4; ++font)
+            QVERIFY(!window_->HtmlViewerTab()->FontButton(font)->isChecked());
+        QVERIFY(!Project().Modified);
+    }
+
     void firstPageAndDllPickersOfferTheirExtensions() {
         Show();
         picker_->next = "book/texts/page.html";
