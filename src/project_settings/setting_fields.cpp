@@ -243,9 +243,6 @@ void ResetHintProperties(TVLProject& project) {
     for (std::string_view key : {"hint_text_color", "hint_shadow_color", "hint_back_color",
                                  "hint_transparency", "hint_delay", "hint_duration"}) {
         const SettingField& field = Setting(key);
-        WriteNumber(project, field,
-                    field.kind == SettingKind::Colour
-                        ? static_cast<std::uint32_t>(field.defaultValue)
-                        : field.defaultValue);
+        WriteNumber(project, field, field.defaultValue);
     }
 }

@@ -41,7 +41,9 @@ struct SettingField {
     SettingSlot slot;       // every kind but Entry
     std::int32_t low = 0;   // Number
     std::int32_t high = 0;
-    std::int32_t defaultValue = 0; // Number and Colour: what the default buttons write
+    // Number and Colour: the default value, which the default buttons write
+    // (colours fit, being at most 0x00FFFFFF).
+    std::int32_t defaultValue = 0;
     std::span<const SettingChoice> choices = {};
     ChosenFile role = ChosenFile::FirstShown; // Entry
     bool singleLine = false;                  // Text
