@@ -86,8 +86,6 @@ BasicPage::BasicPage(SettingBinder& binder, FilePicker& picker,
         flags_[i] = binder.Flag(kFlags[i].key, this);
         layout->addWidget(flags_[i]);
     }
-    // The hint is the catalogue's text of the language the window was made in.
-    selectHint_->setText(QString::fromStdString(MsgSelectFirstViewedHint));
     for (QLabel* shown : {firstShown_, userDll_})
         shown->setStyleSheet(QStringLiteral("font-weight: bold"));
     for (QPushButton* button : {pickFirst_, pickDll_})
@@ -148,6 +146,9 @@ void BasicPage::Relabel() {
     dllCaption_->setText(UiText(kDllCaption));
     language_->setTitle(UiText(kLanguage));
     immediate_->setText(UiText(kImmediate));
+    // The catalogue's text follows the language too, not only the one the
+    // window was made in.
+    selectHint_->setText(QString::fromStdString(MsgSelectFirstViewedHint));
     ShowChosenFiles();
 }
 
