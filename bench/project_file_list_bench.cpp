@@ -4,10 +4,10 @@
 // removing half the entries; and loading a 5 MB HTML page into the viewer
 // (against reading it). Runs offscreen.
 //   project_file_list_bench [ENTRIES] [PAGE_MB]
-#include "file_view_text.h"
-#include "file_viewer.h"
-#include "project_file_list.h"
-#include "project_file_table.h"
+#include "project_ui/file_view_text.h"
+#include "project_ui/file_viewer.h"
+#include "project_ui/project_file_list.h"
+#include "project_ui/project_file_table.h"
 
 #include "model/admission_filters.h"
 #include "model/notifier.h"

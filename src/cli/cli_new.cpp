@@ -1,12 +1,12 @@
-#include "cli_args.h"
-#include "cli_commands.h"
-#include "cli_console.h"
+#include "cli/cli_args.h"
+#include "cli/cli_commands.h"
+#include "cli/cli_console.h"
 
-#include "project_file.h"
-#include "project_model.h"
+#include "model/project_file.h"
+#include "model/project_model.h"
 #include "project_edit/entry_roles.h"
-#include "project_settings/chosen_entries.h"
 #include "project_edit/folder_insertion.h"
+#include "project_settings/chosen_entries.h"
 
 #include <filesystem>
 #include <iostream>

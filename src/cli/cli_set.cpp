@@ -1,9 +1,9 @@
-#include "cli_args.h"
-#include "cli_commands.h"
-#include "cli_console.h"
+#include "cli/cli_args.h"
+#include "cli/cli_commands.h"
+#include "cli/cli_console.h"
 
-#include "project_file.h"
-#include "project_model.h"
+#include "model/project_file.h"
+#include "model/project_model.h"
 #include "project_settings/setting_fields.h"
 #include "project_settings/setting_values.h"
 

@@ -1,4 +1,4 @@
-#include "file_selection_rules.h"
+#include "project_ui/file_selection_rules.h"
 
 #include "model/text_case.h"
 

@@ -3,7 +3,7 @@
 // order.
 #pragma once
 
-#include "project_file_rows.h"
+#include "project_ui/project_file_rows.h"
 
 #include <span>
 #include <string>

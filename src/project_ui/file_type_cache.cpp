@@ -1,7 +1,7 @@
-#include "file_type_cache.h"
+#include "project_ui/file_type_cache.h"
 
 #include "model/text_case.h"
-#include "project_file_rows.h"
+#include "project_ui/project_file_rows.h"
 
 #include <QFileIconProvider>
 

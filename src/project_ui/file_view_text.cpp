@@ -1,10 +1,10 @@
-#include "file_view_text.h"
+#include "project_ui/file_view_text.h"
 
 #include "html/link_rewriter.h"
 #include "model/text_case.h"
-#include "project_file_rows.h"
-#include "shell/message_format.h"
-#include "shell/messages.h"
+#include "project_ui/project_file_rows.h"
+#include "texts/message_format.h"
+#include "texts/messages.h"
 #include "texts/bilingual.h"
 
 #include <cerrno>

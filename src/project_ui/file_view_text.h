@@ -5,7 +5,7 @@
 
 #include "model/notifier.h"
 #include "model/project_model.h"
-#include "shell/program_settings.h"
+#include "model/program_settings.h"
 
 #include <cstdint>
 #include <optional>

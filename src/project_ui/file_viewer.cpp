@@ -1,7 +1,7 @@
-#include "file_viewer.h"
+#include "project_ui/file_viewer.h"
 
-#include "file_view_text.h"
-#include "shell/program_settings.h"
+#include "project_ui/file_view_text.h"
+#include "model/program_settings.h"
 
 #include <QFontDatabase>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "list_sort_rules.h"
+#include "project_ui/list_sort_rules.h"
 
 #include "model/text_case.h"
 

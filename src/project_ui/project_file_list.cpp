@@ -1,10 +1,10 @@
-#include "project_file_list.h"
+#include "project_ui/project_file_list.h"
 
 #include "model/notifier.h"
 #include "project_edit/entry_roles.h"
-#include "project_file_table.h"
-#include "shell/messages.h"
-#include "ui_text.h"
+#include "project_ui/project_file_table.h"
+#include "texts/messages.h"
+#include "project_ui/ui_text.h"
 
 #include <QApplication>
 #include <QGridLayout>

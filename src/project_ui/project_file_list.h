@@ -4,9 +4,9 @@
 // the author choose one entry of the extensions it asks for.
 #pragma once
 
-#include "file_selection_rules.h"
-#include "list_sort_rules.h"
-#include "project_file_rows.h"
+#include "project_ui/file_selection_rules.h"
+#include "project_ui/list_sort_rules.h"
+#include "project_ui/project_file_rows.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "project_file_rows.h"
+#include "project_ui/project_file_rows.h"
 
 #include "model/admission_filters.h"
 #include "model/text_case.h"

@@ -1,7 +1,7 @@
-#include "project_file_table.h"
+#include "project_ui/project_file_table.h"
 
-#include "list_sort_rules.h"
-#include "shell/messages.h"
+#include "project_ui/list_sort_rules.h"
+#include "texts/messages.h"
 
 ProjectFileTable::ProjectFileTable(QObject* parent) : QAbstractTableModel(parent) {}
 

@@ -3,9 +3,9 @@
 // records and keeps the view's selection on the same entries.
 #pragma once
 
-#include "file_selection_rules.h"
-#include "file_type_cache.h"
-#include "project_file_rows.h"
+#include "project_ui/file_selection_rules.h"
+#include "project_ui/file_type_cache.h"
+#include "project_ui/project_file_rows.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>

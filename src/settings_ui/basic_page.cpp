@@ -4,7 +4,7 @@
 #include "project_ui/ui_text.h"
 #include "settings_ui/file_picker.h"
 #include "settings_ui/setting_binder.h"
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "settings_ui/project_file_picker.h"
 
-#include "project_file_list.h"
+#include "project_ui/project_file_list.h"
 
 ProjectFilePicker::ProjectFilePicker(TVLProject& project, QWidget* owner, FilePickHooks hooks)
     : project_(project), owner_(owner), hooks_(std::move(hooks)) {}

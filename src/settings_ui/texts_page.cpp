@@ -3,7 +3,7 @@
 #include "project_settings/setting_fields.h"
 #include "project_ui/ui_text.h"
 #include "settings_ui/setting_binder.h"
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,12 +1,12 @@
-#include "publication_settings_seam.h"
+#include "shell/publication_settings_seam.h"
 
-#include "main_window.h"
-#include "shell_dialogs.h"
+#include "shell/main_window.h"
+#include "shell/shell_dialogs.h"
 
 #include "settings_ui/project_file_picker.h"
 #include "settings_ui/publication_settings_window.h"
 #include "settings_ui/settings_dialogs.h"
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 PublicationSettingsSeam::PublicationSettingsSeam(MainWindow& main, TVLProject& project)
     : main_(main), project_(project), dialogs_(std::make_unique<QtSettingsDialogs>()) {}

@@ -4,7 +4,7 @@
 // changed so its status panel and help step follow.
 #pragma once
 
-#include "project_windows.h"
+#include "shell/project_windows.h"
 
 #include <QPointer>
 

@@ -1,10 +1,10 @@
 // The file viewer: an HTML page as the publication carries it, a text file
 // as it is, the caption, the refusal of a missing file, Escape.
-#include "file_viewer.h"
+#include "project_ui/file_viewer.h"
 #include "recording_notifier.h"
 #include "ui_shots.h"
 
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <QPlainTextEdit>
 #include <QTimer>

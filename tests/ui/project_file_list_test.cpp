@@ -1,12 +1,12 @@
 // The project file list as the author uses it: what a showing lists, the
 // rule buttons, removal with its question, sorting by a header, the picker
 // with its one-row rule, and both languages (screenshots included).
-#include "project_file_list.h"
-#include "project_file_table.h"
+#include "project_ui/project_file_list.h"
+#include "project_ui/project_file_table.h"
 #include "recording_notifier.h"
 #include "ui_shots.h"
 
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

@@ -9,7 +9,7 @@
 #include "ui_shots.h"
 
 #include "builder/build_engine.h"
-#include "builder/package_reader.h"
+#include "package/package_reader.h"
 #include "project_settings/chosen_entries.h"
 #include "settings_ui/appearance_page.h"
 #include "settings_ui/basic_page.h"
@@ -21,10 +21,10 @@
 #include "settings_ui/publication_settings_window.h"
 #include "settings_ui/settings_dialogs.h"
 #include "settings_ui/texts_page.h"
-#include "shell/messages.h"
+#include "texts/messages.h"
 
-#include "project_file_list.h"
-#include "project_file_table.h"
+#include "project_ui/project_file_list.h"
+#include "project_ui/project_file_table.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // What the file viewer shows: text files as they are, HTML pages as the
 // publication carries them, and its refusals.
-#include "file_view_text.h"
+#include "project_ui/file_view_text.h"
 
 #include "recording_notifier.h"
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <gtest/gtest.h>
 

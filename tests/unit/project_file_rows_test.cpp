@@ -1,9 +1,9 @@
 // The project file list without its window: which rows it shows and how,
 // the selection rules, the picker's filters and one-row rule, and the
 // sort rules shared with the project window.
-#include "file_selection_rules.h"
-#include "list_sort_rules.h"
-#include "project_file_rows.h"
+#include "project_ui/file_selection_rules.h"
+#include "project_ui/list_sort_rules.h"
+#include "project_ui/project_file_rows.h"
 
 #include <gtest/gtest.h>
 
