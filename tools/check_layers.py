@@ -22,7 +22,7 @@ LAYERS = [
     ["texts"],
     ["model"],
     ["package", "html", "project_edit", "settings"],
-    ["builder", "viewer"],
+    ["builder", "viewer", "project_settings"],
     ["project_ui", "launcher"],
     ["settings_ui"],
     ["shell", "cli"],

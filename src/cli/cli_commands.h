@@ -16,6 +16,7 @@ int RunList(const Args& args);
 int RunCheck(const Args& args);
 int RunExtract(const Args& args);
 int RunRewrite(const Args& args);
+int RunSet(const Args& args);
 
 // Reads the stored program settings and new-project defaults (the store
 // the window uses too), then sets the interface language from a --lang

@@ -4,6 +4,8 @@
 
 #include "model/project_model.h"
 #include "model/record_layout.h"
+#include "project_settings/setting_fields.h"
+#include "project_settings/setting_values.h"
 
 #include <sys/stat.h>
 
@@ -14,7 +16,9 @@ namespace {
 const char kUsage[] = "Usage: tomebind3-cli info PROJECT.vlp [--json]\n"
                       "\n"
                       "Shows a project's settings and its folder tree, with the name every\n"
-                      "file gets inside the publication and the files missing on disk.\n";
+                      "file gets inside the publication and the files missing on disk. The\n"
+                      "publication settings come first as KEY=VALUE lines (in --json, the\n"
+                      "\"settings\" object), in the form `tomebind3-cli set` takes them back.\n";
 
 bool OnDisk(const std::string& path) {
     struct stat st {};
@@ -67,6 +71,23 @@ void WriteTextsJson(JsonWriter& json, const TVLProject& p) {
     json.Field("viewer_options_hex", HexBytes(options.data(), options.size()));
 }
 
+// Every key of `tomebind3-cli set`: flags as booleans, numbers as numbers,
+// everything else as the text `set` takes.
+void WriteSettingsJson(JsonWriter& json, const TVLProject& p) {
+    json.Key("settings");
+    json.BeginObject();
+    for (const SettingField& field : SettingFields()) {
+        json.Key(field.key);
+        if (field.kind == SettingKind::Flag)
+            json.Bool(NumberOf(p, field) != 0);
+        else if (field.kind == SettingKind::Number)
+            json.Number(static_cast<std::int64_t>(NumberOf(p, field)));
+        else
+            json.String(FormatSetting(p, field));
+    }
+    json.EndObject();
+}
+
 void WriteFolderJson(JsonWriter& json, const TDirData& dir) {
     json.BeginObject();
     json.Field("name", dir.Name);
@@ -103,6 +124,7 @@ void WriteJson(const TVLProject& p) {
     json.Field("first_shown_disk_path", p.FirstShownDiskPath);
     json.Field("user_dll_pak_path", p.UserDllPakPath);
     json.Field("user_dll_disk_path", p.UserDllDiskPath);
+    WriteSettingsJson(json, p);
     WriteWindowJson(json, p);
     WriteTextsJson(json, p);
     json.Key("root");
@@ -134,10 +156,16 @@ void WriteTree(const TDirData& dir, int depth, int& missing) {
         }
 }
 
+void WriteSettingsText(const TVLProject& p) {
+    std::cout << "Settings (tomebind3-cli set KEY=VALUE):\n";
+    for (const SettingField& field : SettingFields())
+        std::cout << "  " << field.key << '=' << FormatSetting(p, field) << '\n';
+}
+
 void WriteText(const TVLProject& p) {
-    std::cout << "Project " << p.FileName << '\n'
-              << "  name:           " << p.ProjName << '\n'
-              << "  first viewed:   " << p.FirstShownPakPath << "  (" << p.FirstShownDiskPath
+    std::cout << "Project " << p.FileName << '\n' << "  name:           " << p.ProjName << '\n';
+    WriteSettingsText(p);
+    std::cout << "  first viewed:   " << p.FirstShownPakPath << "  (" << p.FirstShownDiskPath
               << ")\n"
               << "  extending DLL:  " << p.UserDllPakPath << "  (" << p.UserDllDiskPath << ")\n"
               << "Window:\n"

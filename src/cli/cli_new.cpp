@@ -1,12 +1,12 @@
 #include "cli/cli_args.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_console.h"
-#include "cli/pak_path_lookup.h"
 
 #include "model/project_file.h"
 #include "model/project_model.h"
 #include "project_edit/entry_roles.h"
 #include "project_edit/folder_insertion.h"
+#include "project_settings/chosen_entries.h"
 
 #include <filesystem>
 #include <iostream>
@@ -40,7 +40,7 @@ int CountFiles(const TDirData& dir) {
 // Gives the entry named by --first or --dll its role.
 void Choose(TVLProject& project, const std::string& option, const std::string& pakPath,
             EntryRole role) {
-    TFileData* entry = FindByPakPath(*project.Root, pakPath);
+    TFileData* entry = FindEntryByPakPath(*project.Root, pakPath);
     if (entry == nullptr)
         throw CommandError(option + " \"" + pakPath +
                            "\" names no file of the project (see `tomebind3-cli info` for the "

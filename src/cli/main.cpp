@@ -18,6 +18,7 @@ const char kUsage[] =
     "                      build the publication of a project\n"
     "  new SOURCE_DIR -o PROJECT.vlp [--name NAME] [--first PATH] [--dll PATH]\n"
     "                      make a project from a disk folder\n"
+    "  set PROJECT.vlp KEY=VALUE...     change publication settings of a project\n"
     "  info PROJECT.vlp [--json]        show a project's settings and tree\n"
     "  list PUBLICATION [--json]        show a publication's header and entries\n"
     "  check PUBLICATION                check every stream of a publication\n"
@@ -34,8 +35,9 @@ struct Entry {
 };
 
 constexpr Entry kCommands[] = {
-    {"build", RunBuild}, {"new", RunNew},         {"info", RunInfo},       {"list", RunList},
-    {"check", RunCheck}, {"extract", RunExtract}, {"rewrite", RunRewrite},
+    {"build", RunBuild},     {"new", RunNew},     {"set", RunSet},
+    {"info", RunInfo},       {"list", RunList},   {"check", RunCheck},
+    {"extract", RunExtract}, {"rewrite", RunRewrite},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // Tomebind3: the authoring program's entry point.
 #include "shell/guarded_application.h"
 #include "shell/main_window.h"
+#include "shell/publication_settings_seam.h"
 
 #include "model/project_model.h"
 #include "settings/settings_store.h"
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
     InitProgramDefaults(ProjectDefaults);
     AssignMessages(); // Czech until the stored language is read
     MainWindow window(CurrentProject);
+    PublicationSettingsSeam projectWindows(window, CurrentProject);
+    window.AttachProjectWindows(projectWindows);
     app.SetErrorNotifier(&window.Messages());
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();

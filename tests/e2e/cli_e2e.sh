@@ -128,6 +128,50 @@ refuse)
     expect 1 build book.vlp -o src
     expect 1 build book.vlp -o no/such/folder/book.exe
     ;;
+set)
+    new_project
+    # Setting a value the project already has rewrites the same bytes: the
+    # round trip through the reader and the writer loses nothing.
+    cp book.vlp unchanged.vlp
+    expect 0 set book.vlp caption=Vellumo
+    cmp -s book.vlp unchanged.vlp || fail "set of an unchanged value changed the project file"
+    # Every key as info shows it goes back through set and changes nothing.
+    expect 0 info book.vlp
+    sed -n '/^Settings/,/^  first viewed:/p' stdout | grep '^  [a-z_0-9]*=' | sed 's/^  //' >keys.txt
+    [[ $(wc -l <keys.txt) -ge 50 ]] || fail "info shows too few settings"
+    mapfile -t pairs <keys.txt
+    expect 0 set book.vlp "${pairs[@]}"
+    expect 0 info book.vlp
+    sed -n '/^Settings/,/^  first viewed:/p' stdout | grep '^  [a-z_0-9]*=' | sed 's/^  //' >again.txt
+    cmp -s keys.txt again.txt || fail "setting every key to its shown value changed something"
+    # Values land in the project and in the publication built from it.
+    expect 0 set book.vlp first=BOOK/chapter2/notes/glossary.html viewer_language=en \
+        link_color=#00ff00 caption="Ferns" start_width=" 50 %" hint_delay=16 screen_mode=1024x768
+    grep -q '^start_width=50%$' stdout || fail "set does not report the stored value"
+    expect 0 info book.vlp --json
+    grep -q '"hint_delay": 16' stdout || fail "info --json lacks a set number"
+    grep -q '"link_color": "#00FF00"' stdout || fail "info --json lacks a set colour"
+    grep -q '"screen_mode": "1024x768"' stdout || fail "info --json lacks a set choice"
+    expect 0 build book.vlp -o book.exe
+    expect 0 list book.exe --json
+    grep -q '"first_shown_pak_path": "book\\\\chapter2\\\\notes\\\\glossary.html"' stdout ||
+        fail "the publication does not open the page set"
+    grep -q '"link_color": 65280' stdout || fail "the publication lacks the link colour set"
+    # Refusals name the problem and leave the file as it was.
+    before=$(sha256sum book.vlp)
+    for bad in hint_delay=17 min_width=-1 start_width=0 start_height=150% screen_bpp=15 \
+        link_color=green first=no/such.htm first=img/logo.png dll=index.htm sound_enabled=maybe; do
+        expect 1 set book.vlp caption=Changed "$bad"
+        grep -q "${bad%%=*}" stderr || fail "the refusal of $bad does not name its key"
+        [[ $(sha256sum book.vlp) == "$before" ]] || fail "$bad changed the project file"
+    done
+    expect 2 set book.vlp frobnicate=1
+    expect 2 set book.vlp caption
+    expect 2 set book.vlp
+    [[ $(sha256sum book.vlp) == "$before" ]] || fail "a wrong command line changed the file"
+    expect 0 set --help
+    grep -q 'skin_ini_4' stdout || fail "set --help does not list every key"
+    ;;
 interrupt)
     # Enough incompressible data to keep a build busy for seconds.
     for i in $(seq 1 60); do head -c 500000 /dev/urandom >"src/img/noise$i.bin"; done
