@@ -1,10 +1,12 @@
 #include "program_settings_window.h"
 
 #include "help_window.h"
+#include "interface_language.h"
 #include "painted_strip.h"
 #include "tool_pictures.h"
 
 #include "model/notifier.h"
+#include "project_ui/ui_text.h"
 #include "model/project_model.h"
 #include "shell/messages.h"
 #include "shell/program_settings.h"
@@ -21,6 +23,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace {
 
 constexpr int kWidth = 560;
@@ -31,6 +35,17 @@ constexpr int kSkipPage = 2;
 QString Pick(const char* english, const char* czech) {
     return QString::fromUtf8(Language == 1 ? english : czech);
 }
+
+// What each memory strategy means on this system; the strategies' own
+// captions name the calls of another one.
+constexpr std::array<BiText, 3> kMemoryChoiceNotes{{
+    {"Linux: běžná paměť haldy, přidává se podle potřeby.",
+     "Linux: ordinary heap memory, added as it is needed."},
+    {"Linux: jeden blok (mmap) zvětšovaný na místě (mremap); selže, když nemůže růst.",
+     "Linux: one mmap block grown in place with mremap; fails when it cannot grow."},
+    {"Linux: adresní prostor se vyhradí najednou (mmap), paměť se přidává postupně.",
+     "Linux: address space reserved at once with mmap, memory committed as it fills."},
+}};
 
 QLabel* AddNote(QVBoxLayout* layout) {
     auto* label = new QLabel;
@@ -57,7 +72,9 @@ protected:
 ProgramSettingsWindow::ProgramSettingsWindow(QWidget* owner, Notifier& notifier,
                                              TProgramSettings& settings, TVLProject& project,
                                              TProjDef& defaults, HelpWindow* help)
-    : QDialog(owner), notifier_(notifier), settings_(settings), project_(project),
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      notifier_(notifier), settings_(settings), project_(project),
       defaults_(defaults), help_(help), pages_(new QTabWidget(this)) {
     setWindowTitle(QStringLiteral("Nastavení programu"));
     setFixedSize(kWidth, kPagesHeight + kStripHeight + 8);
@@ -83,8 +100,14 @@ void ProgramSettingsWindow::CreateMemoryPage() {
     getMem_ = new QRadioButton;
     globalAlloc_ = new QRadioButton;
     virtualAlloc_ = new QRadioButton;
-    for (QRadioButton* button : {getMem_, globalAlloc_, virtualAlloc_})
-        group->addWidget(button);
+    const std::array<QRadioButton*, 3> buttons{getMem_, globalAlloc_, virtualAlloc_};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        group->addWidget(buttons[i]);
+        memoryChoiceNotes_[i] = new QLabel;
+        memoryChoiceNotes_[i]->setContentsMargins(22, 0, 0, 2);
+        memoryChoiceNotes_[i]->setForegroundRole(QPalette::PlaceholderText);
+        group->addWidget(memoryChoiceNotes_[i]);
+    }
     layout->addWidget(memoryGroup_);
     for (QLabel*& note : memoryNotes_)
         note = AddNote(layout);
@@ -193,6 +216,8 @@ void ProgramSettingsWindow::RelabelSettingsWindow() {
                                "Použít GlobalAlloc (pro velké publikace, ne všude však funguje)"));
     virtualAlloc_->setText(Pick("Use VirtualAlloc (recommended for Win98)",
                                 "Použít VirtualAlloc (pro Win98 doporučeno)"));
+    for (std::size_t i = 0; i < kMemoryChoiceNotes.size(); ++i)
+        memoryChoiceNotes_[i]->setText(UiText(kMemoryChoiceNotes[i]));
     memoryNotes_[0]->setText(
         Pick("Note: When using VirtualAlloc all memory is reserved immediately and then slowly",
              "Pozn.: Při nastavení použití VirtualAlloc se alokuje celková požadovaná pamět"));
@@ -305,6 +330,23 @@ void ProgramSettingsWindow::SetForm(const ProgramSettingsForm& form) {
     languages_->setExclusive(true);
 }
 
+QString ProgramSettingsWindow::MemoryChoiceNotes() const {
+    QStringList notes;
+    for (const QLabel* note : memoryChoiceNotes_)
+        notes << note->text();
+    return notes.join('\n');
+}
+
+// The dialog would centre itself on its owner at every showing; once the
+// user has seen it, it comes back where it was left.
+void ProgramSettingsWindow::setVisible(bool visible) {
+    if (visible && lastPosition_)
+        move(*lastPosition_);
+    else if (!visible && isVisible())
+        lastPosition_ = pos();
+    QDialog::setVisible(visible);
+}
+
 // Only a showing by the program counts: the window system's own, after
 // the window was minimised, must not reload the controls over the user's
 // unconfirmed changes nor juggle the help topics.
@@ -336,6 +378,7 @@ void ProgramSettingsWindow::ChooseLanguage(int language) {
     Language = language;
     RelabelSettingsWindow();
     AssignMessages();
+    ApplyInterfaceLanguage();
 }
 
 void ProgramSettingsWindow::Confirm() {
