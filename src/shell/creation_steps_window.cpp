@@ -2,6 +2,7 @@
 
 #include "shell/messages.h"
 
+#include <QEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -63,6 +64,13 @@ void CreationStepsWindow::RelabelCreationSteps() {
     setWindowTitle(english ? QStringLiteral("Creating electronical publication - base workaround")
                            : QStringLiteral("Tvorba publikace"));
     close_->setText(english ? QStringLiteral("Close window") : QStringLiteral("Zavři toto okno"));
+}
+
+// The window stays open beside the others, so a language switch reaches it.
+void CreationStepsWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RelabelCreationSteps();
 }
 
 void CreationStepsWindow::showEvent(QShowEvent* event) {
