@@ -236,8 +236,10 @@ bool ReadProjectImage(TVLProject& project, const std::uint8_t* data, std::size_t
     if (!stored)
         return false;
     if (size - vlp::kBodyOffset < *stored)
-        Fail(name, "the project data should be " + std::to_string(*stored) +
-                       " bytes, the file holds " + std::to_string(size - vlp::kBodyOffset));
+        Fail(name, "the file is cut short: its compressed project data should take " +
+                       std::to_string(*stored) + " bytes after the first " +
+                       std::to_string(vlp::kBodyOffset) + " bytes (header and settings), but " +
+                       std::to_string(size - vlp::kBodyOffset) + " bytes follow them");
     Bytes packed(data + vlp::kBodyOffset, data + vlp::kBodyOffset + *stored);
     return Finish(packed, data[vlp::kTreeFlagOffset] != 0, name, maxBody, work, project);
 }
