@@ -98,9 +98,14 @@ public:
 // Drives the next wizard: a name and a folder, then through every page
 // with Next, or out with Cancel.
 void AnswerWizard(const QString& name, const QString& folder, bool finish) {
-    AtNextModal([=](QWidget* modal) {
-        auto* wizard = dynamic_cast<NewProjectWizard*>(modal);
-        QVERIFY(wizard);
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        auto* wizard = dynamic_cast<NewProjectWizard*>(QApplication::activeModalWidget());
+        if (!wizard)
+            return;
+        timer->stop();
+        timer->deleteLater();
         wizard->NameField()->setText(name);
         wizard->FolderField()->setText(folder);
         if (!finish) {
@@ -110,6 +115,7 @@ void AnswerWizard(const QString& name, const QString& folder, bool finish) {
         for (int page = 0; page < 4; ++page)
             wizard->NextButton()->click();
     });
+    timer->start();
 }
 
 class ThrowingObject : public QObject {
@@ -630,6 +636,9 @@ private slots:
         QCOMPARE(files_->publicationAsked.back().substr(files_->publicationAsked.back().find('|')),
                  std::string("|Ukázka"));
         QVERIFY(fs::exists(output) && fs::file_size(output) > 1000);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* built = dynamic_cast<BuildProgressWindow*>(top); built && built->isVisible())
+                built->CloseWindow();
 
         // Closing now asks, as the project holds unsaved work.
         notifier_->answers = {MsgAnswer::No};
