@@ -52,7 +52,8 @@ NewProjectWizard::NewProjectWizard(QWidget* parent, TVLProject& project, TProjDe
         ownDialogs_ = std::make_unique<QtSettingsDialogs>();
         dialogs = ownDialogs_.get();
     }
-    setModal(true);
+    // Blocks the main window it belongs to, not the rest of the desktop.
+    setWindowModality(Qt::WindowModal);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
