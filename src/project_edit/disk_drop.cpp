@@ -6,7 +6,7 @@
 #include "model/admission_filters.h"
 #include "model/text_case.h"
 #include "shell/message_format.h"
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "project_settings/window_size_rules.h"
 #include "project_ui/ui_text.h"
 #include "settings_ui/settings_dialogs.h"
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 // Tomebind3: the authoring program's entry point.
-#include "display_check.h"
-#include "guarded_application.h"
-#include "main_window.h"
+#include "shell/guarded_application.h"
+#include "shell/main_window.h"
+#include "shell/display_check.h"
 
 #include "model/project_model.h"
-#include "shell/messages.h"
-#include "shell/settings_store.h"
+#include "settings/settings_store.h"
+#include "texts/messages.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "start_dialog.h"
+#include "shell/start_dialog.h"
 
-#include "maker_info.h"
-#include "packed_bitmap.h"
+#include "shell/maker_info.h"
+#include "shell/packed_bitmap.h"
 
+#include "texts/messages.h"
 #include "project_ui/ui_text.h"
-#include "shell/messages.h"
 
 #include <QBasicTimer>
 #include <QDesktopServices>

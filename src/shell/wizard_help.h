@@ -5,7 +5,7 @@
 #pragma once
 
 #include "settings_ui/new_project_wizard.h"
-#include "shell_dialogs.h"
+#include "shell/shell_dialogs.h"
 
 inline WizardHelpCalls WizardHelpThrough(ShellDialogs& dialogs) {
     return {[&dialogs] { dialogs.SuspendHelp(); }, [&dialogs] { dialogs.ResumeHelp(); },

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "model/project_model.h"
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <gtest/gtest.h>
 

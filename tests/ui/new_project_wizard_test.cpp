@@ -11,7 +11,7 @@
 #include "project_edit/folder_insertion.h"
 #include "settings_ui/manual_viewer_group.h"
 #include "settings_ui/new_project_wizard.h"
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
