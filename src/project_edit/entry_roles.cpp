@@ -1,6 +1,6 @@
 #include "project_edit/entry_roles.h"
 
-#include "shell/message_format.h"
+#include "texts/message_format.h"
 #include "texts/messages.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "project_edit/disk_drop.h"
 #include "project_edit/folder_editing.h"
 #include "project_edit/folder_lookup.h"
-#include "shell/message_format.h"
+#include "texts/message_format.h"
 
 #include <gmock/gmock.h>
 

@@ -3,7 +3,7 @@
 
 #include "project_edit/entry_roles.h"
 #include "project_edit/folder_editing.h"
-#include "shell/message_format.h"
+#include "texts/message_format.h"
 
 #include <gmock/gmock.h>
 
