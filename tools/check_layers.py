@@ -21,7 +21,7 @@ import sys
 LAYERS = [
     ["texts"],
     ["model"],
-    ["package", "html", "project_edit", "settings"],
+    ["package", "html", "project_edit", "project_settings", "settings"],
     ["builder", "viewer"],
     ["project_ui", "launcher"],
     ["settings_ui"],
