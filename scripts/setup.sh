@@ -9,6 +9,7 @@ TB_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev libglx-dev libopengl-dev
     xvfb xauth python3
+    qt6-translations-l10n
 )
 
 tb_missing_packages() {

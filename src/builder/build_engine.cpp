@@ -112,7 +112,16 @@ private:
         log_.LogLine(MsgCreatingFileList);
     }
 
-    void CollectFiles() { work_ = CollectWorkList(project_, log_, e_.notifier_); }
+    void CollectFiles() {
+        log_.CollectingFiles(true);
+        try {
+            work_ = CollectWorkList(project_, log_, e_.notifier_);
+        } catch (...) {
+            log_.CollectingFiles(false);
+            throw;
+        }
+        log_.CollectingFiles(false);
+    }
 
     void CheckSkins() {
         SkinCheckContext context{project_,

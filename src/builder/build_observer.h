@@ -21,6 +21,10 @@ public:
     virtual void GaugePosition(int gauge, int position) = 0;
     // Free memory, free swap and the source/packed/ratio figures changed.
     virtual void FiguresChanged() = 0;
+    // The build starts (true) and ends (false) collecting its files; a
+    // window shows its wait window meanwhile. Always ended, also when the
+    // collecting fails.
+    virtual void CollectingFiles(bool collecting) { (void)collecting; }
     // Lets the window repaint and its button work; true asks the build to stop.
     virtual bool StopPoint() = 0;
 };

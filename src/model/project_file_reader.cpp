@@ -41,6 +41,16 @@ bool FileExistsAt(const std::string& path) {
     throw EProjectFileError(name + ": " + problem);
 }
 
+// The stored size of the compressed data and what the file holds after
+// its fixed part, each named for what it counts.
+[[noreturn]] void FailCutShort(const std::string& name, std::uint64_t stored,
+                               std::uint64_t held) {
+    Fail(name, "the file is cut short: its compressed project data should take " +
+                   std::to_string(stored) + " bytes after the first " +
+                   std::to_string(vlp::kBodyOffset) + " bytes (header and settings), but " +
+                   std::to_string(held) + " bytes follow them");
+}
+
 void ShowError(Notifier& notifier, const std::string& text) {
     notifier.Show(MsgErrorCaption, text, MsgIcon::Error);
 }
@@ -236,8 +246,7 @@ bool ReadProjectImage(TVLProject& project, const std::uint8_t* data, std::size_t
     if (!stored)
         return false;
     if (size - vlp::kBodyOffset < *stored)
-        Fail(name, "the project data should be " + std::to_string(*stored) +
-                       " bytes, the file holds " + std::to_string(size - vlp::kBodyOffset));
+        FailCutShort(name, *stored, size - vlp::kBodyOffset);
     Bytes packed(data + vlp::kBodyOffset, data + vlp::kBodyOffset + *stored);
     return Finish(packed, data[vlp::kTreeFlagOffset] != 0, name, maxBody, work, project);
 }
@@ -279,8 +288,7 @@ bool ReadProjectFile(TVLProject& project, const std::string& path, Notifier& not
                                    ? static_cast<std::uint64_t>(st.st_size) - vlp::kBodyOffset
                                    : 0;
     if (held < *stored)
-        Fail(path, "the project data should be " + std::to_string(*stored) +
-                       " bytes, the file holds " + std::to_string(held));
+        FailCutShort(path, *stored, held);
     Bytes packed(*stored);
     if (ReadUpTo(fd, packed.data(), packed.size(), path) != packed.size())
         Fail(path, "the file ended while its project data was read");

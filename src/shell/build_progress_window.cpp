@@ -12,12 +12,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <thread>
@@ -33,23 +35,31 @@ QColor FromBgr(unsigned value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-QLabel* AddLabel(QWidget* parent, int x, int y, const char* text, bool bold = false) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->move(x, y);
+QLabel* AddLabel(QLayout* layout, const char* text, bool bold = false) {
+    auto* label = new QLabel(QString::fromUtf8(text));
     label->setAttribute(Qt::WA_TranslucentBackground);
     if (bold) {
         QFont font = label->font();
         font.setBold(true);
         label->setFont(font);
     }
-    label->resize(parent->width() - x - 4, label->sizeHint().height());
+    layout->addWidget(label);
     return label;
 }
 
-QGroupBox* AddGroup(QWidget* parent, QRect geometry, const char* title) {
-    auto* group = new QGroupBox(QString::fromUtf8(title), parent);
-    group->setGeometry(geometry);
-    return group;
+// A figure keeps the width of its longest value, so the window neither
+// cuts it nor changes size while the build runs.
+QLabel* AddFigure(QLayout* layout, const QString& longest) {
+    QLabel* label = AddLabel(layout, "");
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(longest) + 2);
+    return label;
+}
+
+// A name or path can be of any length: it takes the room there is.
+QLabel* AddName(QLayout* layout, bool bold = false) {
+    QLabel* label = AddLabel(layout, "NIC", bold);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
 }
 
 } // namespace
@@ -62,57 +72,88 @@ BuildProgressWindow::BuildProgressWindow(QWidget* owner, Notifier& notifier)
     // The build reads the open project: nothing else may change it meanwhile.
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("Tvorba elektronické publikace"));
-    setFixedSize(kClientWidth, kClientHeight);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setAutoFillBackground(true);
-    QFont small = font();
-    small.setPixelSize(11);
-    setFont(small);
     CreateControls();
+    const QSize needed = layout()->sizeHint();
+    setFixedSize(std::max(kClientWidth, needed.width()), std::max(kClientHeight, needed.height()));
+}
+
+FigureTexts LongestFigures() {
+    // A machine with 1 TB free, and a publication at the package's 4 GB
+    // limit that packs to more than it read (generated skin files count
+    // as packed but not as read).
+    constexpr std::int64_t kTerabyte = std::int64_t{1} << 40;
+    BuildFigures figures;
+    figures.sourceTotal = std::uint64_t{1} << 20;
+    figures.packedTotal = (std::uint64_t{1} << 32) - 1;
+    return FormatFigures(figures, kTerabyte - 1, kTerabyte - 1);
 }
 
 BuildProgressWindow::~BuildProgressWindow() = default;
 
 void BuildProgressWindow::CreateControls() {
-    info_ = AddGroup(this, {0, 0, 185, 129}, " Informace  ");
-    AddLabel(info_, 4, 16, "Volná RAM:");
-    freeMemory_ = AddLabel(info_, 8, 32, "0 KB");
-    AddLabel(info_, 4, 48, "Volno ve swapu:");
-    freeSwap_ = AddLabel(info_, 8, 64, "0 MB");
-    AddLabel(info_, 4, 80, "Velikost dat [source/packed/ratio%]:");
-    sizes_ = AddLabel(info_, 8, 96, "0 KB");
+    const FigureTexts longest = LongestFigures();
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSpacing(4);
 
-    processing_ = AddGroup(this, {187, 0, 486, 129}, " Zpracovává se ");
-    AddLabel(processing_, 8, 24, "Soubor:");
-    file_ = AddLabel(processing_, 16, 40, "NIC", true);
-    AddLabel(processing_, 8, 80, "Místo na disku:");
-    path_ = AddLabel(processing_, 16, 96, "NIC");
+    auto* top = new QHBoxLayout;
+    info_ = new QGroupBox(QStringLiteral(" Informace  "));
+    auto* info = new QVBoxLayout(info_);
+    info->setSpacing(1);
+    AddLabel(info, "Volná RAM:");
+    freeMemory_ = AddFigure(info, QString::fromStdString(longest.freeMemory));
+    AddLabel(info, "Volno ve swapu:");
+    freeSwap_ = AddFigure(info, QString::fromStdString(longest.freeSwap));
+    AddLabel(info, "Velikost dat [source/packed/ratio%]:");
+    sizes_ = AddFigure(info, QString::fromStdString(longest.sizes));
+    info->addStretch();
+    top->addWidget(info_);
 
-    QGroupBox* progress = AddGroup(this, {0, 133, 674, 105}, " Postup ");
-    fileGauge_ = new GradientGauge(FromBgr(0x00FF0808), FromBgr(0x000808FF), progress);
-    fileGauge_->setGeometry(16, 16, 641, 25);
-    overallGauge_ = new GradientGauge(QColor(0, 0, 128), QColor(128, 0, 0), progress);
-    overallGauge_->setGeometry(16, 56, 641, 41);
+    processing_ = new QGroupBox(QStringLiteral(" Zpracovává se "));
+    auto* processing = new QVBoxLayout(processing_);
+    AddLabel(processing, "Soubor:");
+    file_ = AddName(processing, true);
+    processing->addSpacing(12);
+    AddLabel(processing, "Místo na disku:");
+    path_ = AddName(processing);
+    processing->addStretch();
+    top->addWidget(processing_, 1);
+    window->addLayout(top);
+
+    auto* progressGroup = new QGroupBox(QStringLiteral(" Postup "));
+    auto* progress = new QVBoxLayout(progressGroup);
+    fileGauge_ = new GradientGauge(FromBgr(0x00FF0808), FromBgr(0x000808FF));
+    fileGauge_->setFixedHeight(25);
+    overallGauge_ = new GradientGauge(QColor(0, 0, 128), QColor(128, 0, 0));
+    overallGauge_->setFixedHeight(41);
     for (GradientGauge* gauge : {fileGauge_, overallGauge_}) {
         gauge->setRange(0, 100);
         gauge->setValue(0);
+        progress->addWidget(gauge);
     }
+    window->addWidget(progressGroup);
 
-    log_ = new QPlainTextEdit(QStringLiteral("LOG"), this);
-    log_->setGeometry(0, 239, kClientWidth, 129);
+    log_ = new QPlainTextEdit(QStringLiteral("LOG"));
+    log_->setMinimumHeight(129);
     log_->setReadOnly(true);
     log_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    window->addWidget(log_, 1);
 
-    auto* strip = new StripWidget(Qt::blue, Qt::white, this);
-    strip->setGeometry(0, kClientHeight - kStripHeight, kClientWidth, kStripHeight);
-
+    auto* strip = new StripWidget(Qt::blue, Qt::white);
+    strip->setFixedHeight(kStripHeight);
+    auto* bottom = new QHBoxLayout(strip);
+    bottom->setContentsMargins(0, 2, 16, 3);
     button_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                              QStringLiteral("Storno"), this);
-    button_->setGeometry(432, 370, 225, 25);
+                              QStringLiteral("Storno"));
+    button_->setMinimumWidth(225);
     button_->setAutoDefault(false);
-    button_->raise();
+    bottom->addStretch();
+    bottom->addWidget(button_);
+    window->addWidget(strip);
     connect(button_, &QPushButton::clicked, this, [this] { ButtonPressed(); });
 }
 
@@ -216,6 +257,11 @@ void BuildProgressWindow::reject() {
     ButtonPressed(); // Escape presses the button
 }
 
+void BuildProgressWindow::CollectingFiles(bool collecting) {
+    if (showWait_)
+        showWait_(collecting);
+}
+
 void BuildProgressWindow::LogLine(const std::string& line) {
     log_->appendPlainText(QString::fromStdString(line));
 }
@@ -240,8 +286,15 @@ void BuildProgressWindow::GaugeMax(int gauge, int max) {
     Gauge(gauge)->setMaximum(max);
 }
 
+// The file gauge's steps for one file (read, rewritten, compressed) come
+// in a burst once the file's turn comes, files being packed in parallel
+// ahead of it; painted at once, each step shows instead of only the last
+// value of the burst, so the gauge moves for every file.
 void BuildProgressWindow::GaugePosition(int gauge, int position) {
-    Gauge(gauge)->setValue(std::min(position, Gauge(gauge)->maximum()));
+    GradientGauge* bar = Gauge(gauge);
+    bar->setValue(std::min(position, bar->maximum()));
+    if (gauge == 0 && bar->isVisible())
+        bar->repaint();
 }
 
 QString BuildProgressWindow::LogText() const {

@@ -8,11 +8,14 @@
 #include "shell/build_job.h"
 #include "shell/build_window.h"
 
+#include "builder/build_figures.h"
 #include "builder/build_observer.h"
 
 #include <QDialog>
+#include <QList>
 
 #include <atomic>
+#include <functional>
 
 class GradientGauge;
 class Notifier;
@@ -21,6 +24,10 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
+// The figures at their longest: a terabyte free, the package at its size
+// limit, a saving far below zero.
+FigureTexts LongestFigures();
+
 class BuildProgressWindow : public QDialog, public BuildWindow, public BuildObserver {
 public:
     BuildProgressWindow(QWidget* owner, Notifier& notifier);
@@ -28,6 +35,9 @@ public:
 
     // Tests run scripted builds instead of the engine.
     void SetJobFactory(BuildJobFactory factory) { makeJob_ = std::move(factory); }
+    // Shows (true) or hides (false) the wait window while the build
+    // collects its files.
+    void SetWaitWindow(std::function<void(bool)> show) { showWait_ = std::move(show); }
 
     // BuildWindow
     void RefreshFigures() override;
@@ -42,6 +52,7 @@ public:
     void GaugeMax(int gauge, int max) override;
     void GaugePosition(int gauge, int position) override;
     void FiguresChanged() override { RefreshFigures(); }
+    void CollectingFiles(bool collecting) override;
     bool StopPoint() override { return cancel_.load(); }
 
     // What the window shows, for tests.
@@ -56,6 +67,8 @@ public:
     QString GroupText() const;
     QString FileText() const;
     QString PathText() const;
+    // The labels of the three figures: free memory, free swap, sizes.
+    QList<QLabel*> FigureLabels() const { return {freeMemory_, freeSwap_, sizes_}; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -69,6 +82,7 @@ private:
 
     Notifier& notifier_;
     BuildJobFactory makeJob_ = MakeEngineBuildJob;
+    std::function<void(bool)> showWait_;
     QGroupBox* info_ = nullptr;             // GroupBox1
     QLabel* freeMemory_ = nullptr;          // Label2
     QLabel* freeSwap_ = nullptr;            // Label4

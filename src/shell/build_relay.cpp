@@ -47,6 +47,10 @@ void BuildRelay::GaugePosition(int gauge, int position) {
     Post([this, gauge, position] { display_.GaugePosition(gauge, position); });
 }
 
+void BuildRelay::CollectingFiles(bool collecting) {
+    Post([this, collecting] { display_.CollectingFiles(collecting); });
+}
+
 void BuildRelay::FiguresChanged() {
     const BuildFigures figures = figures_();
     Post([this, figures] { showFigures_(figures); });

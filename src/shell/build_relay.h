@@ -29,6 +29,7 @@ public:
     void GaugeMax(int gauge, int max) override;
     void GaugePosition(int gauge, int position) override;
     void FiguresChanged() override;
+    void CollectingFiles(bool collecting) override;
     bool StopPoint() override { return cancel_.load(); }
 
     void Show(const std::string& caption, const std::string& text, MsgIcon icon) override;

@@ -3,6 +3,7 @@
 #include "project_ui/ui_text.h"
 #include "texts/messages.h"
 
+#include <QEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -63,6 +64,13 @@ void CreationStepsWindow::RelabelCreationSteps() {
     setWindowTitle(
         UiText({"Tvorba publikace", "Creating electronical publication - base workaround"}));
     close_->setText(UiText({"Zavři toto okno", "Close window"}));
+}
+
+// The window stays open beside the others, so a language switch reaches it.
+void CreationStepsWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RelabelCreationSteps();
 }
 
 void CreationStepsWindow::showEvent(QShowEvent* event) {

@@ -6,7 +6,9 @@
 
 HelpWindow::HelpWindow(QWidget* owner, std::function<QPoint()> anchor,
                        std::function<void()> visibilityChanged)
-    : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint), anchor_(std::move(anchor)),
+    // A tool window of its owner: above the main window, not above every
+    // program on the desktop.
+    : QWidget(owner, Qt::Tool), anchor_(std::move(anchor)),
       visibilityChanged_(std::move(visibilityChanged)), text_(new QLabel(this)),
       more_(new QPushButton(QStringLiteral("Chci vědět více"), this)),
       hide_(new QPushButton(QStringLiteral("Schovat toto okno"), this)) {

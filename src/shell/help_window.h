@@ -1,4 +1,4 @@
-// The step-by-step help window: a small always-on-top tool window that
+// The step-by-step help window: a small tool window of the main window that
 // follows the user's progress with a workflow step and shows the topics
 // of the dialogs while they are open.
 #pragma once

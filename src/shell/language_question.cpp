@@ -4,9 +4,21 @@
 
 #include "texts/messages.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+
+#include <algorithm>
+
+// Wide enough for the whole title in a window manager's bold caption font
+// with room for its frame; never narrower than the two buttons need.
+int LanguageQuestion::WidthForTitle(const QString& title) {
+    QFont caption = QApplication::font();
+    caption.setBold(true);
+    return std::max(320, QFontMetrics(caption).horizontalAdvance(title) + 96);
+}
 
 LanguageQuestion::LanguageQuestion(QWidget* owner)
     : QDialog(owner,
@@ -14,13 +26,13 @@ LanguageQuestion::LanguageQuestion(QWidget* owner)
       czech_(new QPushButton(QStringLiteral("Česky"), this)),
       english_(new QPushButton(QStringLiteral("English"), this)) {
     setWindowTitle(QStringLiteral("Choose your language / vyberte jazyk"));
-    setFixedSize(320, 150);
+    setFixedSize(WidthForTitle(windowTitle()), 150);
     QPalette caption = palette();
     caption.setColor(QPalette::Window, caption.color(QPalette::Active, QPalette::Highlight));
     setPalette(caption);
     setAutoFillBackground(true);
     czech_->setGeometry(12, 12, 160, 56);
-    english_->setGeometry(148, 82, 160, 56);
+    english_->setGeometry(width() - 172, 82, 160, 56);
     QFont large = font();
     large.setPixelSize(18);
     large.setBold(true);

@@ -13,6 +13,7 @@ public:
 
     QPushButton* CzechButton() const { return czech_; }
     QPushButton* EnglishButton() const { return english_; }
+    static int WidthForTitle(const QString& title);
 
 protected:
     void showEvent(QShowEvent* event) override;

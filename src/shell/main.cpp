@@ -1,4 +1,5 @@
 // Tomebind3: the authoring program's entry point.
+#include "shell/display_check.h"
 #include "shell/guarded_application.h"
 #include "shell/main_window.h"
 #include "shell/publication_settings_seam.h"
@@ -7,8 +8,19 @@
 #include "settings/settings_store.h"
 #include "texts/messages.h"
 
+#include <cstdio>
+#include <memory>
+
 int main(int argc, char** argv) {
-    GuardedApplication app(argc, argv);
+    if (!DisplayNamed()) {
+        std::fputs(kNoDisplayText, stderr);
+        return 1;
+    }
+    std::unique_ptr<GuardedApplication> app;
+    {
+        const NoDisplayGuard guard;
+        app = std::make_unique<GuardedApplication>(argc, argv);
+    }
     QCoreApplication::setOrganizationName(kSettingsOrganization);
     QCoreApplication::setApplicationName(kSettingsApplication);
 
@@ -17,7 +29,7 @@ int main(int argc, char** argv) {
     MainWindow window(CurrentProject);
     PublicationSettingsSeam projectWindows(window, CurrentProject);
     window.AttachProjectWindows(projectWindows);
-    app.SetErrorNotifier(&window.Messages());
+    app->SetErrorNotifier(&window.Messages());
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     window.SetStartupArguments(arguments);

@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "shell/interface_language.h"
 #include "project_ui/missing_files_window.h"
 #include "settings/settings_store.h"
 #include "shell/file_type_registration.h"
@@ -17,6 +18,7 @@
 #include "texts/messages.h"
 
 #include "model/project_model.h"
+#include "texts/bilingual.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,6 +38,20 @@
 #include <QUrl>
 
 #include <exception>
+
+namespace {
+
+// Why a project named on the command line is not a file that can be opened.
+BiText MissingProjectReason(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir())
+        return {"je to složka, ne soubor projektu", "it is a folder, not a project file"};
+    if (info.exists())
+        return {"není to obyčejný soubor", "it is not a regular file"};
+    return {"takový soubor neexistuje", "there is no such file"};
+}
+
+} // namespace
 
 MainWindow::MainWindow(TVLProject& project, const ShellServices& services, QWidget* parent)
     : QMainWindow(parent), project_(project), mdi_(new QMdiArea(this)) {
@@ -339,14 +355,24 @@ void MainWindow::RunFirstActivation() {
     firstActivation_ = false;
     if (!LanguageStored)
         dialogs_->AskLanguage();
-    RelabelMainWindow();
     AssignMessages();
+    ApplyInterfaceLanguage(); // relabels this window too
+    RelabelMainWindow();
     RefreshReadiness();
 
     const QString argument = arguments_.isEmpty() ? QString() : arguments_.first().trimmed();
-    if (!argument.isEmpty() && QFileInfo(argument).isFile() &&
-        controller_->OpenProject(true, argument.toStdString()))
-        return;
+    if (!argument.isEmpty()) {
+        if (QFileInfo(argument).isFile()) {
+            if (controller_->OpenProject(true, argument.toStdString()))
+                return;
+        } else {
+            // Said before the start dialog, so the author knows why it came.
+            notifier_->Show(MsgErrorCaption,
+                            MsgCannotOpenProject + "\n" + argument.toStdString() + ": " +
+                                Choose(MissingProjectReason(argument)),
+                            MsgIcon::Error);
+        }
+    }
     ActOnStartChoice();
 }
 
@@ -451,6 +477,17 @@ bool MainWindow::event(QEvent* event) {
         return true;
     }
     return QMainWindow::event(event);
+}
+
+// A language switch in the program settings relabels the menus, tool bars
+// and status bar at once, so no part of the window stays in the other
+// language until the next start.
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || firstShow_)
+        return;
+    RelabelMainWindow();
+    RefreshReadiness();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

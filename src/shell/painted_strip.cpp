@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 void PaintStrip(QPainter& painter, QSize size, const QColor& fill, const QColor& corners) {
@@ -17,8 +18,8 @@ void PaintStrip(QPainter& painter, QSize size, const QColor& fill, const QColor&
 }
 
 QColor StripShadeOf(const QColor& window) {
-    return QColor((window.red() + 24) % 256, (window.green() + 24) % 256,
-                  (window.blue() + 24) % 256);
+    const auto lighter = [](int value) { return std::min(value + 24, 255); };
+    return QColor(lighter(window.red()), lighter(window.green()), lighter(window.blue()));
 }
 
 void StripWidget::paintEvent(QPaintEvent*) {

@@ -12,7 +12,9 @@ class QPainter;
 void PaintStrip(QPainter& painter, QSize size, const QColor& fill, const QColor& corners);
 
 // The settings window's strip colour: each of red, green and blue plus 24,
-// wrapping past 255 as a byte does.
+// held at 255. Letting a byte wrap past white turned the band black on
+// light themes; held, it is a lighter shade (or the window's white) on
+// every theme and never inverts.
 QColor StripShadeOf(const QColor& window);
 
 // A widget that paints the strip in two fixed colours.

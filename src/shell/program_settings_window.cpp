@@ -8,6 +8,7 @@
 #include "model/program_settings.h"
 #include "model/project_model.h"
 #include "project_ui/ui_text.h"
+#include "shell/interface_language.h"
 #include "texts/messages.h"
 
 #include <QButtonGroup>
@@ -22,12 +23,25 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace {
 
 constexpr int kWidth = 560;
 constexpr int kPagesHeight = 290;
 constexpr int kStripHeight = 40;
 constexpr int kSkipPage = 2;
+
+// What each memory strategy means on this system; the strategies' own
+// captions name the calls of another one.
+constexpr std::array<BiText, 3> kMemoryChoiceNotes{{
+    {"Linux: běžná paměť haldy, přidává se podle potřeby.",
+     "Linux: ordinary heap memory, added as it is needed."},
+    {"Linux: jeden blok (mmap) zvětšovaný na místě (mremap); selže, když nemůže růst.",
+     "Linux: one mmap block grown in place with mremap; fails when it cannot grow."},
+    {"Linux: adresní prostor se vyhradí najednou (mmap), paměť se přidává postupně.",
+     "Linux: address space reserved at once with mmap, memory committed as it fills."},
+}};
 
 QLabel* AddNote(QVBoxLayout* layout) {
     auto* label = new QLabel;
@@ -54,7 +68,9 @@ protected:
 ProgramSettingsWindow::ProgramSettingsWindow(QWidget* owner, Notifier& notifier,
                                              TProgramSettings& settings, TVLProject& project,
                                              TProjDef& defaults, HelpWindow* help)
-    : QDialog(owner), notifier_(notifier), settings_(settings), project_(project),
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      notifier_(notifier), settings_(settings), project_(project),
       defaults_(defaults), help_(help), pages_(new QTabWidget(this)) {
     setWindowTitle(QStringLiteral("Nastavení programu"));
     setFixedSize(kWidth, kPagesHeight + kStripHeight + 8);
@@ -80,8 +96,14 @@ void ProgramSettingsWindow::CreateMemoryPage() {
     getMem_ = new QRadioButton;
     globalAlloc_ = new QRadioButton;
     virtualAlloc_ = new QRadioButton;
-    for (QRadioButton* button : {getMem_, globalAlloc_, virtualAlloc_})
-        group->addWidget(button);
+    const std::array<QRadioButton*, 3> buttons{getMem_, globalAlloc_, virtualAlloc_};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        group->addWidget(buttons[i]);
+        memoryChoiceNotes_[i] = new QLabel;
+        memoryChoiceNotes_[i]->setContentsMargins(22, 0, 0, 2);
+        memoryChoiceNotes_[i]->setForegroundRole(QPalette::PlaceholderText);
+        group->addWidget(memoryChoiceNotes_[i]);
+    }
     layout->addWidget(memoryGroup_);
     for (QLabel*& note : memoryNotes_)
         note = AddNote(layout);
@@ -190,6 +212,8 @@ void ProgramSettingsWindow::RelabelSettingsWindow() {
                                   "Use GlobalAlloc (but don't work everywhere)"}));
     virtualAlloc_->setText(UiText({"Použít VirtualAlloc (pro Win98 doporučeno)",
                                    "Use VirtualAlloc (recommended for Win98)"}));
+    for (std::size_t i = 0; i < kMemoryChoiceNotes.size(); ++i)
+        memoryChoiceNotes_[i]->setText(UiText(kMemoryChoiceNotes[i]));
     memoryNotes_[0]->setText(UiText(
         {"Pozn.: Při nastavení použití VirtualAlloc se alokuje celková požadovaná pamět",
          "Note: When using VirtualAlloc all memory is reserved immediately and then slowly"}));
@@ -302,6 +326,23 @@ void ProgramSettingsWindow::SetForm(const ProgramSettingsForm& form) {
     languages_->setExclusive(true);
 }
 
+QString ProgramSettingsWindow::MemoryChoiceNotes() const {
+    QStringList notes;
+    for (const QLabel* note : memoryChoiceNotes_)
+        notes << note->text();
+    return notes.join('\n');
+}
+
+// The dialog would centre itself on its owner at every showing; once the
+// user has seen it, it comes back where it was left.
+void ProgramSettingsWindow::setVisible(bool visible) {
+    if (visible && lastPosition_)
+        move(*lastPosition_);
+    else if (!visible && isVisible())
+        lastPosition_ = pos();
+    QDialog::setVisible(visible);
+}
+
 // Only a showing by the program counts: the window system's own, after
 // the window was minimised, must not reload the controls over the user's
 // unconfirmed changes nor juggle the help topics.
@@ -333,6 +374,7 @@ void ProgramSettingsWindow::ChooseLanguage(int language) {
     Language = language;
     RelabelSettingsWindow();
     AssignMessages();
+    ApplyInterfaceLanguage();
 }
 
 void ProgramSettingsWindow::Confirm() {

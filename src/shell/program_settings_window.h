@@ -8,6 +8,9 @@
 #include "shell/program_settings_form.h"
 
 #include <QDialog>
+#include <QPoint>
+
+#include <optional>
 
 class HelpWindow;
 class QButtonGroup;
@@ -35,6 +38,10 @@ public:
     // The controls as they stand, and putting values into them.
     ProgramSettingsForm Form() const;
     void SetForm(const ProgramSettingsForm& form);
+
+    // The one-line notes under the memory strategies, one a line.
+    QString MemoryChoiceNotes() const;
+    void setVisible(bool visible) override;
 
     QTabWidget* Pages() const { return pages_; }
     QCheckBox* ParserBox() const { return allowParser_; }
@@ -67,6 +74,7 @@ private:
     QGroupBox* memoryGroup_ = nullptr;
     QRadioButton *getMem_ = nullptr, *globalAlloc_ = nullptr, *virtualAlloc_ = nullptr;
     QLabel* memoryNotes_[4] = {};
+    QLabel* memoryChoiceNotes_[3] = {};
     QCheckBox *allowParser_ = nullptr, *debugSave_ = nullptr, *cram_ = nullptr, *doMetas_ = nullptr,
               *infoAboutParsing_ = nullptr;
     QLabel* parserNotes_[5] = {};
@@ -82,4 +90,5 @@ private:
     QLabel* restartNote_ = nullptr;
     QPushButton* confirm_ = nullptr;
     QPushButton* cancel_ = nullptr;
+    std::optional<QPoint> lastPosition_;
 };

@@ -50,6 +50,27 @@ std::string NotSavedText(const std::string& path) {
                          : "Projekt nebyl uložen do souboru\n" + path;
 }
 
+// Holds back the loader's own boxes, so that a file that cannot be opened
+// gets one box saying which file and why, not one box per layer. Questions
+// still reach the user.
+class HeldMessages : public Notifier {
+public:
+    explicit HeldMessages(Notifier& user) : user_(user) {}
+    void Show(const std::string&, const std::string& text, MsgIcon) override {
+        texts_ += texts_.empty() ? text : "\n" + text;
+    }
+    MsgAnswer Ask(const std::string& caption, const std::string& text, MsgIcon icon,
+                  MsgButtons buttons) override {
+        return user_.Ask(caption, text, icon, buttons);
+    }
+    void Beep() override { user_.Beep(); }
+    const std::string& Texts() const { return texts_; }
+
+private:
+    Notifier& user_;
+    std::string texts_;
+};
+
 } // namespace
 
 ProjectController::ProjectController(TVLProject& project, Notifier& notifier, ShellView& view,
@@ -91,6 +112,8 @@ bool ProjectController::PrepareProject(const PrepareOptions& o) {
                 CloseProject();
                 return result;
             }
+            // The project is named as typed in the wizard.
+            view_.SetCaption(kTitle + " - " + project_.ProjName);
         }
         try {
             windows_->OpenProjectWindows();
@@ -293,8 +316,9 @@ bool ProjectController::LoadProjectFile(const std::string& file) {
     FreeDirTree(project_.Root);
     view_.ProcessPendingEvents();
     std::vector<TFileData*> missing;
-    if (!ReadProjectFile(project_, missing, file, notifier_)) {
-        RefuseProject(file, "");
+    HeldMessages loaderMessages(notifier_);
+    if (!ReadProjectFile(project_, missing, file, loaderMessages)) {
+        RefuseProject(file, loaderMessages.Texts());
         return false;
     }
     ProgramSettings.LastProjFileName = file;
@@ -340,7 +364,14 @@ void ProjectController::BuildPublication() {
     dialogs_->ShowHelpStep(101);
     BuildWindow* window = dialogs_->CreateBuildWindow();
     view_.ProcessPendingEvents();
-    const std::string folder = firstBuild_ ? FolderOf(ProgramSettings.LastOutputFileName) : "";
+    // Beside the project file when there is one; otherwise the first build
+    // of a run starts where the last publication went, and later ones
+    // where the dialog was last.
+    std::string folder;
+    if (!project_.IsNew && FileExists(project_.FileName))
+        folder = FolderOf(project_.FileName);
+    else if (firstBuild_)
+        folder = FolderOf(ProgramSettings.LastOutputFileName);
     firstBuild_ = false;
     window->RefreshFigures();
     const auto output = fileDialogs_.ChoosePublicationPath(project_.ProjName, folder);

@@ -22,5 +22,10 @@ private:
     QString lastPublicationFolder_; // the publication dialog keeps its own last folder
 };
 
-// "Name (*.A)|*.A|Other|*.*" as Qt name filters.
+// "Name (*.A)|*.A|Other|*.*" as Qt name filters, with the suffixes of this
+// system and patterns in both letter cases.
 QStringList NameFiltersOf(const std::string& pairs);
+
+// The default suffixes of project files and publications on this system.
+QString ProjectSuffix();
+QString PublicationSuffix();

@@ -11,6 +11,7 @@
 #include "shell/wait_window.h"
 
 #include "model/program_settings.h"
+#include "texts/messages.h"
 
 #include <QMainWindow>
 #include <QToolBar>
@@ -19,17 +20,15 @@ namespace {
 
 // Where the help window goes: the height of the main window's bottom
 // command bar down from the top of its client area, at its left edge. The
-// client area begins below the menu bar, which is part of the window here;
-// measured from the window's own top the help would cover the first tool
-// buttons.
+// client area is what lies between the tool bars (the MDI area), so the
+// help never covers the menu or the top tool bar.
 QPoint HelpAnchor(QWidget* owner) {
     if (!owner)
         return {};
     const auto* bar = owner->findChild<QToolBar*>(QStringLiteral("commandBar"));
     const auto* frame = qobject_cast<QMainWindow*>(owner);
-    const QWidget* menu = frame ? frame->menuWidget() : nullptr;
-    const int clientTop = menu && menu->isVisible() ? menu->geometry().bottom() + 1 : 0;
-    return owner->mapToGlobal(QPoint(0, clientTop + (bar ? bar->height() : 0)));
+    const QWidget* client = frame && frame->centralWidget() ? frame->centralWidget() : owner;
+    return client->mapToGlobal(QPoint(0, bar ? bar->height() : 0));
 }
 
 } // namespace
@@ -158,6 +157,12 @@ void QtShellDialogs::ShowProgramSettings() {
 
 BuildWindow* QtShellDialogs::CreateBuildWindow() {
     auto* window = new BuildProgressWindow(owner_, notifier_);
+    window->SetWaitWindow([this](bool shown) {
+        if (shown)
+            ShowWait(MsgCreatingFileList, MsgPleaseWait);
+        else
+            HideWait();
+    });
     window->show();
     return window;
 }

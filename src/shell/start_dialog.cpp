@@ -78,6 +78,13 @@ void Style(QLabel* label, const QColor& colour, bool bold, bool underline = fals
     label->adjustSize();
 }
 
+constexpr BiText kNoticeLines[2] = {
+    {"Pro autory malých i velkých elektronických knih.",
+     "Made for authors of small and large e-books."},
+    {"Používání je volné podle podmínek licence.", "Free to use under the terms of its licence."},
+};
+constexpr BiText kRegistration{"volná verze", "free edition"};
+
 void OpenAddress(const QString& url) {
     QDesktopServices::openUrl(QUrl(url)); // a failure is of no consequence
 }
@@ -133,11 +140,10 @@ void StartDialog::CreateControls() {
     });
     Style(maker, QColor(64, 0, 0), false);
     Place(maker, 16, 292);
-    Place(new QLabel(QStringLiteral("Made for authors of small and large e-books."), this), 16,
-          312);
-    Place(new QLabel(QStringLiteral("Free to use under the terms of its licence."), this), 16, 325);
-    Place(new QLabel(QStringLiteral("Version 3.0.0"), this), 16, 357);
-    Place(new QLabel(QStringLiteral("Registration: free edition"), this), 16, 373);
+    notices_[0] = Place(new QLabel(this), 16, 312);
+    notices_[1] = Place(new QLabel(this), 16, 325);
+    version_ = Place(new QLabel(this), 16, 357);
+    registration_ = Place(new QLabel(this), 16, 373);
     author_ = new ClickLabel(QString::fromLatin1(kAuthorName), this, nullptr,
                              [this] { AuthorDoubleClicked(); });
     Style(author_, palette().color(QPalette::WindowText), true);
@@ -170,6 +176,13 @@ void StartDialog::RelabelStartDialog() {
     open_->setText(UiText({"Otevřít projekt", "Open project"}));
     wizard_->setText(UiText({"Průvodce novým projektem", "New project wizard"}));
     continue_->setText(UiText({"Pokračovat bez průvodce", "Continue without wizard"}));
+    for (int i = 0; i < 2; ++i)
+        notices_[i]->setText(UiText(kNoticeLines[i]));
+    version_->setText(QString::fromStdString(MsgVersionLabel) +
+                      QStringLiteral(TB_PROGRAM_VERSION));
+    registration_->setText(QString::fromStdString(MsgRegistrationLabel) + UiText(kRegistration));
+    for (QLabel* label : {notices_[0], notices_[1], version_, registration_})
+        label->adjustSize();
 }
 
 void StartDialog::ShowStartForm() {

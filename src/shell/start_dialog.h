@@ -33,6 +33,8 @@ public:
     QPushButton* ContinueButton() const { return continue_; }
     QPushButton* CloseButton() const { return close_; }
     QLabel* AuthorLabel() const { return author_; }
+    QLabel* VersionLine() const { return version_; }
+    QLabel* RegistrationLine() const { return registration_; }
     int DoubleClicks() const { return doubleClicks_; }
     bool HiddenPictureShown() const { return doubleClicks_ > 10 && !hidden_.isNull(); }
     const MaskAnimation& Animation() const { return animation_; }
@@ -65,6 +67,9 @@ private:
     int startChoice_ = 3;
     int doubleClicks_ = 0;
     QLabel* author_ = nullptr;
+    QLabel* notices_[2] = {};
+    QLabel* version_ = nullptr;
+    QLabel* registration_ = nullptr;
     QPushButton* open_ = nullptr;
     QPushButton* wizard_ = nullptr;
     QPushButton* continue_ = nullptr;

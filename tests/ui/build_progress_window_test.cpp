@@ -13,6 +13,7 @@
 #include "texts/messages.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -257,10 +259,56 @@ private slots:
         QCOMPARE(GradientGauge::Percent(minimum, maximum, value), percent);
     }
 
-    // The settings window's strip is one shade lighter, each byte wrapping.
-    void StripShadeWraps() {
-        QCOMPARE(StripShadeOf(QColor(240, 10, 232)), QColor(8, 34, 0));
+    // The settings window's strip is one shade lighter, held at white.
+    void StripShadeHeldAtWhite() {
+        QCOMPARE(StripShadeOf(QColor(240, 10, 232)), QColor(255, 34, 255));
         QCOMPARE(StripShadeOf(QColor(212, 208, 200)), QColor(236, 232, 224));
+    }
+
+    // Every figure and caption is whole at the default font, the figures
+    // at their longest values, in both interface languages.
+    void FiguresAreNeverCut() {
+        for (int language : {0, 1}) {
+            Language = language;
+            AssignMessages();
+            BuildProgressWindow window(nullptr, notifier_);
+            window.show();
+            const FigureTexts longest = LongestFigures();
+            const QStringList texts{QString::fromStdString(longest.freeMemory),
+                                    QString::fromStdString(longest.freeSwap),
+                                    QString::fromStdString(longest.sizes)};
+            QVERIFY(texts[2].contains('-')); // the saving below zero
+            const QList<QLabel*> figures = window.FigureLabels();
+            for (int i = 0; i < figures.size(); ++i)
+                figures[i]->setText(texts[i]);
+            QCoreApplication::processEvents();
+            for (QLabel* label : window.findChildren<QLabel*>()) {
+                if (label->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored)
+                    continue; // names and paths take the room there is
+                const int needed = label->fontMetrics().horizontalAdvance(label->text());
+                QVERIFY2(label->contentsRect().width() >= needed, qPrintable(label->text()));
+                const QWidget* group = label->parentWidget();
+                QVERIFY2(group->contentsRect().contains(label->geometry()),
+                         qPrintable(label->text()));
+            }
+            QVERIFY(SaveShot(&window, QStringLiteral("build_progress_longest_figures_%1")
+                                          .arg(language ? "en" : "cs")));
+        }
+    }
+
+    // While the build collects its files the wait window is up.
+    void WaitWindowWhileCollectingFiles() {
+        BuildProgressWindow window(nullptr, notifier_);
+        std::vector<bool> shown;
+        window.SetWaitWindow([&shown](bool up) { shown.push_back(up); });
+        window.SetJobFactory(Scripted([](BuildObserver& o, Notifier&, BuildFigures&) {
+            o.CollectingFiles(true);
+            o.CollectingFiles(false);
+            return BuildReport{};
+        }));
+        window.show();
+        window.Build(project_, "/tmp/out.bin");
+        QCOMPARE(shown, (std::vector<bool>{true, false}));
     }
 };
 

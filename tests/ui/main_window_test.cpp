@@ -4,19 +4,29 @@
 #include "project_ui/missing_files_window.h"
 #include "shell/build_progress_window.h"
 #include "shell/guarded_application.h"
+#include "shell/interface_language.h"
 #include "shell/main_window.h"
+#include "shell/program_settings_window.h"
 #include "shell/qt_project_dialogs.h"
 #include "shell/readiness_panel.h"
 #include "shell_fakes.h"
+#include "shell/wizard_help.h"
 
 #include "model/program_settings.h"
 #include "model/project_file.h"
+#include "project_edit/folder_insertion.h"
+#include "settings_ui/new_project_wizard.h"
 #include "model/project_model.h"
 #include "settings/settings_store.h"
 #include "texts/messages.h"
 
 #include <QAction>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -65,6 +75,47 @@ void AtNextModal(std::function<void(QWidget*)> act) {
 QColor PanelColour(ReadinessPanel* panel) {
     const QImage image = panel->grab().toImage();
     return image.pixelColor(image.width() - 3, image.height() / 2);
+}
+
+// Project windows whose wizard is the real one and whose folder insertion
+// is the editing core's, as the program's project windows do.
+class WizardProjectWindows : public RecordingProjectWindows {
+public:
+    bool RunWizard() override {
+        calls.push_back("wizard");
+        return RunNewProjectWizard(nullptr, CurrentProject, ProjectDefaults, result, help);
+    }
+    WizardHelpCalls help;
+    std::string WizardSourceFolder() const override { return result.sourceFolder; }
+    void InsertFolderAsRoot(const std::string& name, const std::string& path) override {
+        RecordingProjectWindows::InsertFolderAsRoot(name, path);
+        RecordingNotifier quiet;
+        InsertDiskFolder(CurrentProject, nullptr, name, path, InsertMode::ContentIntoRoot, quiet);
+    }
+    WizardResult result;
+};
+
+// Drives the next wizard: a name and a folder, then through every page
+// with Next, or out with Cancel.
+void AnswerWizard(const QString& name, const QString& folder, bool finish) {
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        auto* wizard = dynamic_cast<NewProjectWizard*>(QApplication::activeModalWidget());
+        if (!wizard)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        wizard->NameField()->setText(name);
+        wizard->FolderField()->setText(folder);
+        if (!finish) {
+            wizard->CancelButton()->click();
+            return;
+        }
+        for (int page = 0; page < 4; ++page)
+            wizard->NextButton()->click();
+    });
+    timer->start();
 }
 
 class ThrowingObject : public QObject {
@@ -240,10 +291,32 @@ private slots:
         QCOMPARE(w.Readiness()->State(), Readiness::Ready);
     }
 
-    void startupArgumentThatIsNoFileShowsStartDialogSilently() {
-        Started({QString::fromStdString(Path("absent.vlp"))});
+    // A project named on the command line that is not there is named, with
+    // the reason, before the start dialog comes.
+    void startupArgumentThatIsNoFileSaysWhyThenStartDialog_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing, Czech") << 0 << false << "takový soubor neexistuje";
+        QTest::newRow("missing, English") << 1 << false << "there is no such file";
+        QTest::newRow("folder, English") << 1 << true << "it is a folder, not a project file";
+    }
+
+    void startupArgumentThatIsNoFileSaysWhyThenStartDialog() {
+        QFETCH(int, language);
+        QFETCH(bool, folder);
+        QFETCH(QString, reason);
+        dialogs_->languageAnswer = language;
+        const std::string path = Path("absent.vlp");
+        if (folder)
+            QDir().mkpath(QString::fromStdString(path));
+        Started({QString::fromStdString(path)});
         QCOMPARE(dialogs_->calls, (std::vector<std::string>{"language", "start"}));
-        QCOMPARE(notifier_->boxes.size(), 0u);
+        const auto boxes = notifier_->Boxes();
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].caption, MsgErrorCaption);
+        QCOMPARE(boxes[0].text,
+                 MsgCannotOpenProject + "\n" + path + ": " + reason.toStdString());
     }
 
     void startupArgumentThatFailsToLoadSaysSoThenStartDialog() {
@@ -253,6 +326,18 @@ private slots:
         QCOMPARE(dialogs_->calls, (std::vector<std::string>{"language", "start"}));
         QCOMPARE(notifier_->Boxes().size(), 1u);
         QVERIFY(notifier_->Boxes()[0].text.starts_with(MsgCannotOpenProject));
+    }
+
+    // The loader's reason and the refusal come in one box, not two.
+    void openFailureIsOneMessageWithTheReason() {
+        const std::string path = Path("bad size.vlp");
+        QByteArray image("VLPR\x18\0\0\0\x01\x02\0\0\0", 13); // body size 0
+        WriteText(path, image.leftJustified(900, '\0').toStdString());
+        Started({QString::fromStdString(path)});
+        const auto boxes = notifier_->Boxes();
+        QCOMPARE(boxes.size(), 1u);
+        QVERIFY(boxes[0].text.starts_with(MsgCannotOpenProject + "\n" + path + ": "));
+        QVERIFY(boxes[0].text.size() > MsgCannotOpenProject.size() + path.size() + 4);
     }
 
     void terminateInStartDialogEndsWithoutProject() {
@@ -515,6 +600,64 @@ private slots:
         QVERIFY(CurrentProject.Modified); // closing now asks before the work is lost
     }
 
+    // The wizard's whole run: its folder becomes the root's content, the
+    // project takes the typed name and counts as changed (leaving now
+    // would lose the work), and once a first page is chosen it builds.
+    void wizardRunEndsInABuildableProject() {
+        auto own = std::make_unique<WizardProjectWindows>();
+        WizardProjectWindows& wizardWindows = *own;
+        own->help = WizardHelpThrough(*dialogs_);
+        windows_ = std::move(own);
+        const fs::path sample = fs::path(TB_SOURCE_DIR) / "examples" / "sample-book";
+        const fs::path copy = Path("sample-book");
+        fs::copy(sample, copy, fs::copy_options::recursive);
+        dialogs_->startAnswer = StartChoice::NewWithWizard;
+        AnswerWizard("Ukázka", QString::fromStdString(copy.string()), true);
+        MainWindow& w = Started();
+        QVERIFY(w.Controller().ProjectOpen());
+        QCOMPARE(CurrentProject.ProjName, std::string("Ukázka"));
+        QCOMPARE(w.windowTitle(), QString("Tomebind3 - Ukázka"));
+        QCOMPARE(CurrentProject.Modified, bool8(1));
+        QCOMPARE(wizardWindows.calls.back(), "insert sample-book " + copy.string());
+        TFileData* first = nullptr;
+        for (const auto& file : *CurrentProject.Root->Files)
+            if (file->Name == "index.htm")
+                first = file.get();
+        QVERIFY(first);
+        QVERIFY(CurrentProject.Root->Dirs && !CurrentProject.Root->Dirs->empty());
+        CurrentProject.FirstShownDiskPath = first->Path;
+        CurrentProject.FirstShownPakPath = PakPathOf(first);
+        w.ProjectEdited();
+        QCOMPARE(w.Readiness()->State(), Readiness::Ready);
+
+        const std::string output = Path("sample.run");
+        files_->publicationAnswers = {output};
+        w.Actions().build->trigger();
+        QCOMPARE(files_->publicationAsked.back().substr(files_->publicationAsked.back().find('|')),
+                 std::string("|Ukázka"));
+        QVERIFY(fs::exists(output) && fs::file_size(output) > 1000);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* built = dynamic_cast<BuildProgressWindow*>(top); built && built->isVisible())
+                built->CloseWindow();
+
+        // Closing now asks, as the project holds unsaved work.
+        notifier_->answers = {MsgAnswer::No};
+        w.Actions().close->trigger();
+        QCOMPARE(notifier_->Questions().back(), MsgSaveNewProjectAsk);
+    }
+
+    // Cancel in the wizard discards the new project.
+    void wizardCancelLeavesNoProject() {
+        windows_ = std::make_unique<WizardProjectWindows>();
+        dialogs_->startAnswer = StartChoice::NewWithWizard;
+        AnswerWizard("Nic", QString::fromStdString(Path("")), false);
+        MainWindow& w = Started();
+        QVERIFY(!w.Controller().ProjectOpen());
+        QCOMPARE(w.windowTitle(), QString("Tomebind3"));
+        QVERIFY(!w.Actions().save->isEnabled());
+        QVERIFY(!CurrentProject.Root);
+    }
+
     void attachedProjectWindowsTakeOverTheCommands() {
         window_ = std::make_unique<MainWindow>(
             CurrentProject, ShellServices{notifier_.get(), dialogs_.get(), files_.get(), nullptr});
@@ -612,9 +755,68 @@ private slots:
 
     void fileDialogFiltersFindBothLetterCases() {
         QCOMPARE(NameFiltersOf(MsgProjectFilter),
-                 (QStringList{"Projekty Vellumo (*.VLP *.vlp)", "Všechny soubory (*)"}));
+                 (QStringList{"Projekty Vellumo (*.vlp *.VLP)", "Všechny soubory (*)"}));
         QCOMPARE(NameFiltersOf("Projekt Vellumo (*.VLP)|*.VLP|Všechny soubory|*.*"),
-                 (QStringList{"Projekt Vellumo (*.VLP *.vlp)", "Všechny soubory (*)"}));
+                 (QStringList{"Projekt Vellumo (*.vlp *.VLP)", "Všechny soubory (*)"}));
+        QVERIFY(NameFiltersOf(MsgExeFilter).first().contains("*.run"));
+        QCOMPARE(PublicationSuffix(), QString("run"));
+        QCOMPARE(ProjectSuffix(), QString("vlp"));
+    }
+
+    // The publication dialog starts beside the saved project with the
+    // project's name and the suffix, so Enter saves the file even when a
+    // folder of the project's name lies there.
+    void publicationDialogStartsBesideTheProject() {
+        const QString folder = QString::fromStdString(Path("books"));
+        QDir().mkpath(folder + "/Kniha");
+        QtProjectDialogs dialogs(nullptr);
+        QString shownFolder, shownName, suffix;
+        AtNextModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            shownFolder = dialog->directory().absolutePath();
+            shownName = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            suffix = dialog->defaultSuffix();
+            Shot(dialog, "publication_file_dialog");
+            dialog->reject();
+        });
+        QVERIFY(!dialogs.ChoosePublicationPath("Kniha", folder.toStdString()));
+        QCOMPARE(shownFolder, folder);
+        QCOMPARE(shownName, QString("Kniha.run"));
+        QCOMPARE(suffix, QString("run"));
+
+        // The controller names the project's folder once the project is saved.
+        MainWindow& w = Started();
+        FillWithSample(CurrentProject);
+        w.ProjectEdited();
+        files_->saveAnswers = {Path("saved/book.vlp")};
+        fs::create_directories(Path("saved"));
+        w.Actions().saveAs->trigger();
+        files_->publicationAnswers = {std::nullopt};
+        w.Actions().build->trigger();
+        QCOMPARE(files_->publicationAsked.back(), Path("saved") + "|" + CurrentProject.ProjName);
+    }
+
+    // Switching the language in the program settings relabels the main
+    // window at once, and Qt's own texts (standard buttons, file dialogs)
+    // follow: Czech from the translations package, English without it.
+    void languageSwitchRelabelsEverythingAtOnce() {
+        MainWindow& w = Started();
+        const QString qtCancel = QStringLiteral("Cancel");
+        QCOMPARE(w.Actions().projectMenu->title(), QString("&Projekt"));
+        QVERIFY2(QtCzechTextsLoaded(), qPrintable(QtTranslationsFolder()));
+        QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != qtCancel);
+
+        dialogs_->Settings().EnglishButton()->click();
+        QCOMPARE(Language, 1);
+        QTRY_COMPARE(w.Actions().projectMenu->title(), QString("&Project"));
+        QCOMPARE(w.Actions().exit->text(), QString("&Exit"));
+        QVERIFY(!QtCzechTextsLoaded());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
+
+        dialogs_->Settings().CzechButton()->click();
+        QTRY_COMPARE(w.Actions().projectMenu->title(), QString("&Projekt"));
+        QVERIFY(QtCzechTextsLoaded());
     }
 
     void unhandledErrorReachesTheErrorBox() {

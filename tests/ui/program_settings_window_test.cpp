@@ -240,6 +240,61 @@ private slots:
         window_->show();
         QCOMPARE(window_->Pages()->currentIndex(), 3);
     }
+
+    // The band behind the buttons is the window colour lightened by 24 per
+    // channel and held at white, so a light theme never gets a black band.
+    void BandIsALighterShadeOnEveryTheme_data() {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("band");
+        QTest::newRow("light theme") << QColor(239, 239, 239) << QColor(255, 255, 255);
+        QTest::newRow("dark theme") << QColor(45, 45, 48) << QColor(69, 69, 72);
+        QTest::newRow("one channel near white") << QColor(250, 200, 100) << QColor(255, 224, 124);
+    }
+
+    void BandIsALighterShadeOnEveryTheme() {
+        QFETCH(QColor, window);
+        QFETCH(QColor, band);
+        const QPalette saved = QApplication::palette();
+        QPalette themed = saved;
+        themed.setColor(QPalette::Window, window);
+        QApplication::setPalette(themed);
+        window_ = std::make_unique<ProgramSettingsWindow>(nullptr, notifier_, settings_, project_,
+                                                          defaults_, help_.get());
+        const QImage shot = window_->grab().toImage();
+        QApplication::setPalette(saved);
+        // Left of the buttons, in the middle of the band's height.
+        const QPoint inBand(window_->width() / 3, window_->height() - 20);
+        QCOMPARE(QColor(shot.pixel(inBand)), band);
+        QVERIFY(qGray(shot.pixel(inBand)) >= qGray(window.rgb()));
+        SaveShot(window_.get(), QStringLiteral("settings_band_") +
+                                    QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
+    }
+
+    // A fixed-size dialog: no minimise or maximise button under a window
+    // manager, and shown again where the user left it.
+    void FixedDialogReopensWhereItWasLeft() {
+        const Qt::WindowFlags flags = window_->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        window_->show();
+        window_->move(window_->pos() + QPoint(37, 23));
+        const QPoint left = window_->pos();
+        window_->hide();
+        window_->show();
+        QCOMPARE(window_->pos(), left);
+    }
+
+    // The memory strategies keep their texts and say what each means here.
+    void MemoryChoicesExplainedForThisSystem() {
+        for (int language : {0, 1}) {
+            Language = language;
+            window_->RelabelSettingsWindow();
+            const QString notes = window_->MemoryChoiceNotes();
+            QVERIFY2(notes.count('\n') >= 2, qPrintable(notes));
+            QVERIFY(notes.contains(QStringLiteral("mmap")));
+        }
+    }
 };
 
 QTEST_MAIN(ProgramSettingsWindowTest)

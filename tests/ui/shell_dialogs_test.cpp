@@ -173,6 +173,7 @@ private slots:
         dialog.ShowAboutForm();
         dialog.show();
         QCOMPARE(dialog.CloseButton()->text(), QStringLiteral("Zavřít okno"));
+        QVERIFY(dialog.VersionLine()->text().startsWith(QStringLiteral("Verze: ")));
         QVERIFY(!dialog.OpenButton()->isVisible());
         QVERIFY(!dialog.WizardButton()->isVisible());
         QVERIFY(!dialog.ContinueButton()->isVisible());
@@ -180,6 +181,23 @@ private slots:
         QVERIFY(SaveShot(&dialog, "about_dialog"));
         dialog.hide();
         QVERIFY(!dialog.Animating());
+    }
+
+    // The version and registration lines come from the catalogue, in the
+    // interface language of each showing.
+    void VersionAndRegistrationLinesFollowTheLanguage() {
+        for (int language : {0, 1}) {
+            Language = language;
+            AssignMessages();
+            StartDialog dialog(nullptr);
+            dialog.ShowStartForm();
+            QVERIFY(dialog.VersionLine()->text().startsWith(
+                QString::fromStdString(MsgVersionLabel)));
+            QVERIFY(dialog.RegistrationLine()->text().startsWith(
+                QString::fromStdString(MsgRegistrationLabel)));
+            QVERIFY(dialog.VersionLine()->text().size() > int(MsgVersionLabel.size()));
+        }
+        QCOMPARE(MsgVersionLabel, std::string("Version: "));
     }
 
     // Ten double clicks on the author's name do not show the hidden
@@ -258,6 +276,13 @@ private slots:
             question.show();
             QVERIFY(!question.CzechButton()->icon().isNull());
             QVERIFY(SaveShot(&question, "language_question"));
+            // A fixed dialog: no minimise or maximise button, the title whole.
+            QVERIFY(!(question.windowFlags() &
+                      (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            QFont caption = question.font();
+            caption.setBold(true);
+            QVERIFY(QFontMetrics(caption).horizontalAdvance(question.windowTitle()) <
+                    question.width());
             question.reject();
             QCOMPARE(Language, 1);
         }
@@ -310,25 +335,35 @@ private slots:
         QVERIFY(!wait.isVisible());
     }
 
-    // The help window goes to the main window's client area, the command
-    // bar's height below the menu bar, plus 4 pixels.
-    void HelpWindowGoesBelowTheMenuBar() {
+    // The help window is a tool window of the main window (above it, not
+    // above every program) and goes to the client area, the command bar's
+    // height below the top tool bar, plus 4 pixels: it covers neither the
+    // menu nor the top tool bar.
+    void HelpWindowIsAToolWindowBelowTheToolBars() {
         QMainWindow main;
         main.menuBar()->addMenu(QStringLiteral("Projekt"));
+        QToolBar* top = main.addToolBar(QStringLiteral("top"));
+        top->addAction(QStringLiteral("Nový"));
         auto* bar = new QToolBar(&main);
         bar->setObjectName(QStringLiteral("commandBar"));
         bar->addAction(QStringLiteral("Synchronizovat"));
         main.addToolBar(Qt::BottomToolBarArea, bar);
+        main.setCentralWidget(new QWidget);
         main.resize(640, 480);
         main.show();
         RecordingNotifier notifier;
         TVLProject project;
         TProjDef defaults;
         QtShellDialogs dialogs(&main, notifier, project, defaults);
+        HelpWindow& help = dialogs.Help();
+        QCOMPARE(help.windowType(), Qt::Tool);
+        QVERIFY(!(help.windowFlags() & Qt::WindowStaysOnTopHint));
+        QCOMPARE(help.parentWidget(), &main);
         dialogs.SetHelpVisible(true);
-        QVERIFY(main.menuBar()->height() > 0 && bar->height() > 0);
-        const int top = main.menuBar()->height() + bar->height() + 4;
-        QCOMPARE(dialogs.Help().pos(), main.mapToGlobal(QPoint(0, top)));
+        QVERIFY(bar->height() > 0);
+        QCOMPARE(help.pos(),
+                 main.centralWidget()->mapToGlobal(QPoint(0, bar->height() + 4)));
+        QVERIFY(help.pos().y() > top->mapToGlobal(QPoint(0, top->height())).y());
     }
 
     // Through the seam: steps reach the help window, the creation steps

@@ -347,7 +347,21 @@ TEST_F(ProjectFileTest, FileCutShortRaisesAnErrorNamingIt) {
             ReadProjectFile(project, missing, PathOf("cut.vlp"), n, defaults_);
             ADD_FAILURE() << "no error";
         } catch (const EProjectFileError& e) {
-            EXPECT_NE(std::string(e.what()).find(PathOf("cut.vlp")), std::string::npos);
+            const std::string what = e.what();
+            EXPECT_NE(what.find(PathOf("cut.vlp")), std::string::npos);
+            // Cut inside the compressed data: the message says what each
+            // number counts.
+            if (keep == good.size() - 1) {
+                const std::size_t stored = good.size() - vlp::kBodyOffset;
+                EXPECT_NE(what.find("cut short"), std::string::npos) << what;
+                EXPECT_NE(what.find(std::to_string(stored) + " bytes after the first " +
+                                    std::to_string(vlp::kBodyOffset) + " bytes"),
+                          std::string::npos)
+                    << what;
+                EXPECT_NE(what.find(std::to_string(stored - 1) + " bytes follow them"),
+                          std::string::npos)
+                    << what;
+            }
         }
         EXPECT_EQ(project.ProjName, "untouched");
         EXPECT_TRUE(n.boxes.empty());
