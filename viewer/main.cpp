@@ -2,6 +2,7 @@
 // --open. Listing, checking and extracting need no display.
 #include "publication.h"
 #include "viewer_cli.h"
+#include "viewer_language.h"
 #include "viewer_window.h"
 
 #include <QApplication>
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
+    SpeakViewerLanguage(app, publication->Options().ViewerLanguage);
     try {
         ViewerWindow viewer(*publication);
         if (!viewer.ShowFirstPage())

@@ -3,7 +3,9 @@
 // publication.
 #pragma once
 
+#include "entry_kind.h"
 #include "navigation_history.h"
+#include "page_meta.h"
 #include "picture_window.h"
 #include "publication.h"
 #include "skin_layout.h"
@@ -12,12 +14,16 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class HintPopup;
 class LinkSounds;
 class PageBrowser;
 class QMenu;
 class QProgressBar;
+class QTemporaryDir;
+class QTimer;
+class ReaderBar;
 class SkinButton;
 
 // The boxes and the desktop the window talks to; tests put their own in.
@@ -57,6 +63,13 @@ public:
     bool DrawsSkinPicture() const { return !skinPicture_.isNull(); }
     PictureWindow* Picture() const { return picture_; }
     QMenu* Menu() const { return menu_; }
+    // Opens the reader's menu (Back, Forward, First page, ...) at `at`.
+    void ShowMenu(const QPoint& at);
+    // The plain button row of skins without their own buttons; null when
+    // the skin draws its own.
+    ReaderBar* Bar() const { return bar_; }
+    // The pending move of a page's refresh, in milliseconds; -1 when none.
+    int PendingRefreshMs() const;
     const QList<SkinButton*>& Buttons() const { return buttons_; }
     QString ShownTitle() const;
 
@@ -74,6 +87,8 @@ private:
     void ApplyWindowLook();
     void BuildSkinControls();
     void BuildMenu();
+    void BuildShortcuts();
+    void BuildReaderBar();
     void PlaceChildren();
     void RunCommand(skin::Command command, const QPoint& at);
 
@@ -88,6 +103,14 @@ private:
     // Shows a page without touching the history.
     bool ShowPlace(const HistoryPlace& place);
     void ShowPicture(std::size_t index);
+    // The kind of a resolved entry; reads it only when the name says nothing.
+    EntryKind KindOfEntry(std::size_t index) const;
+    void ShowPage(const QByteArray& bytes);
+    void ShowText(const QByteArray& bytes);
+    // Hands an entry the viewer cannot show to the desktop, after asking.
+    void OpenOutside(std::size_t index);
+    void ArmRefresh(const MetaRefresh& refresh);
+    void RunRefresh();
     void ColourVisitedLinks();
     void UpdateTitles();
     void Inform(const QString& text) const;
@@ -100,12 +123,25 @@ private:
     PageBrowser* browser_;
     QProgressBar* progress_ = nullptr;
     QMenu* menu_ = nullptr;
+    ReaderBar* bar_ = nullptr;
     HintPopup* hints_ = nullptr;
     LinkSounds* sounds_ = nullptr;
     QList<SkinButton*> buttons_;
     QPointer<PictureWindow> picture_;
     NavigationHistory history_;
     std::string currentEntry_;
+    // Colours of the shown page: the project's, with the page's body
+    // attributes over them.
+    PageColours pageColours_;
+    // The refresh the shown page asks for.
+    std::optional<MetaRefresh> shownRefresh_;
+    QTimer* refreshTimer_;
+    std::string refreshUrl_;
+    // Set while a refresh moves the page: the next refresh of a chain
+    // waits at least a second, so a loop cannot spin.
+    bool refreshing_ = false;
+    // Where entries handed to the desktop are written; made on first use.
+    std::unique_ptr<QTemporaryDir> outsideDir_;
     bool quitting_ = false;
 
     enum class Drag { None, Move, Resize };

@@ -368,7 +368,7 @@ private slots:
         for (QAction* action : viewer->Menu()->actions())
             if (!action->isSeparator())
                 items << action->text();
-        QCOMPARE(items, (QStringList{"Back", "Forward", "First page", "About", "Quit"}));
+        QCOMPARE(items, (QStringList{"Back", "Forward", "First page", "Find", "About", "Quit"}));
         viewer->Menu()->actions()[2]->trigger();
         QCOMPARE(viewer->CurrentEntry(), std::string("INDEX.HTM"));
         viewer->Menu()->hide();
