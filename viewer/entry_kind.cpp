@@ -27,6 +27,14 @@ constexpr std::array kExtensions = {
     ByExtension{"BMP", EntryKind::Picture},     ByExtension{"XPM", EntryKind::Picture},
     ByExtension{"PBM", EntryKind::Picture},     ByExtension{"PGM", EntryKind::Picture},
     ByExtension{"PPM", EntryKind::Picture},     ByExtension{"ICO", EntryKind::Picture},
+    ByExtension{"PDF", EntryKind::Other},       ByExtension{"RTF", EntryKind::Other},
+    ByExtension{"DOC", EntryKind::Other},       ByExtension{"DOCX", EntryKind::Other},
+    ByExtension{"ODT", EntryKind::Other},       ByExtension{"XLS", EntryKind::Other},
+    ByExtension{"XLSX", EntryKind::Other},      ByExtension{"PPT", EntryKind::Other},
+    ByExtension{"ZIP", EntryKind::Other},       ByExtension{"MP3", EntryKind::Other},
+    ByExtension{"WAV", EntryKind::Other},       ByExtension{"MID", EntryKind::Other},
+    ByExtension{"AVI", EntryKind::Other},       ByExtension{"MPG", EntryKind::Other},
+    ByExtension{"MP4", EntryKind::Other},       ByExtension{"SWF", EntryKind::Other},
     ByExtension{"EXE", EntryKind::Runnable},    ByExtension{"COM", EntryKind::Runnable},
     ByExtension{"DLL", EntryKind::Runnable},    ByExtension{"SCR", EntryKind::Runnable},
     ByExtension{"PIF", EntryKind::Runnable},    ByExtension{"BAT", EntryKind::Runnable},
@@ -79,6 +87,12 @@ bool LooksLikePicture(std::string_view head) {
            LooksLikeBitmap(head);
 }
 
+// Formats that look like text in their first bytes but are not read as
+// text.
+bool LooksLikeDocument(std::string_view head) {
+    return StartsWith(head, "%PDF-") || StartsWith(head, "{\\rtf") || StartsWith(head, "PK\x03\x04");
+}
+
 bool LooksRunnable(std::string_view head) {
     return StartsWith(head, "\x7F" "ELF") || StartsWith(head, "MZ") || StartsWith(head, "#!");
 }
@@ -122,6 +136,8 @@ EntryKind KindOf(const std::string& entryName, std::string_view head) {
         return EntryKind::Runnable;
     if (LooksLikePicture(head))
         return EntryKind::Picture;
+    if (LooksLikeDocument(head))
+        return EntryKind::Other;
     if (LooksLikePage(head))
         return EntryKind::Page;
     if (LooksLikeText(head))

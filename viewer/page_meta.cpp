@@ -125,10 +125,5 @@ std::string DefaultStyleSheet(const PageColours& colours) {
             return std::isalnum(c) || c == '#';
         });
     };
-    std::string sheet;
-    if (safe(colours.text))
-        sheet += "body { color: " + colours.text + "; }\n";
-    if (safe(colours.link))
-        sheet += "a:link { color: " + colours.link + "; }\n";
-    return sheet;
+    return safe(colours.link) ? "a:link { color: " + colours.link + "; }\n" : std::string();
 }

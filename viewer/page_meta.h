@@ -29,7 +29,7 @@ PageColours BodyColours(const std::string& html);
 // Each colour of `page` where it has one, else the one of `defaults`.
 PageColours Overlaid(const PageColours& defaults, const PageColours& page);
 
-// The page view's default style sheet for these colours. It only fills in
-// what a page leaves open: links with an href (never name-only anchors)
-// and the body text; the page's own style sheets override it.
+// The page view's default style sheet for these colours: the link colour
+// for anchors with an href (never name-only anchors), which the page's own
+// style sheets override. (The text colour goes into the view's palette.)
 std::string DefaultStyleSheet(const PageColours& colours);

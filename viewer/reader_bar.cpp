@@ -25,7 +25,7 @@ QToolButton* BarButton(QStyle::StandardPixmap icon, QWidget* parent) {
 ReaderBar::ReaderBar(std::uint8_t language, QWidget* parent)
     : QWidget(parent), language_(language), back_(BarButton(QStyle::SP_ArrowBack, this)),
       forward_(BarButton(QStyle::SP_ArrowForward, this)),
-      menu_(BarButton(QStyle::SP_TitleBarMenuButton, this)),
+      menu_(BarButton(QStyle::SP_FileDialogDetailedView, this)),
       quit_(BarButton(QStyle::SP_DialogCloseButton, this)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(2, 2, 2, 2);

@@ -90,10 +90,20 @@ EntryKind ViewerWindow::KindOfEntry(std::size_t index) const {
     return KindOf(name, HeadOf(BytesOrNull(index)));
 }
 
+void ViewerWindow::UseTextColour() {
+    // Text a page leaves uncoloured is drawn in the view's text colour.
+    const QColor colour(Q(pageColours_.text));
+    QPalette palette = browser_->palette();
+    palette.setColor(QPalette::Text,
+                     colour.isValid() ? colour : ColourOf(publication_.Options().FontColor));
+    browser_->setPalette(palette);
+}
+
 void ViewerWindow::ShowPage(const QByteArray& bytes) {
     const std::string html = bytes.toStdString();
     shownRefresh_ = FindMetaRefresh(html);
     pageColours_ = Overlaid(ProjectColours(publication_.Options()), BodyColours(html));
+    UseTextColour();
     browser_->document()->setDefaultStyleSheet(Q(DefaultStyleSheet(pageColours_)));
     browser_->setHtml(PageText(QByteArray::fromStdString(WithStyleSheetTypes(html))));
     ColourVisitedLinks();
@@ -102,6 +112,7 @@ void ViewerWindow::ShowPage(const QByteArray& bytes) {
 void ViewerWindow::ShowText(const QByteArray& bytes) {
     shownRefresh_.reset();
     pageColours_ = ProjectColours(publication_.Options());
+    UseTextColour();
     QString text = DecodedText(Beginning(bytes, kLongestShownText));
     if (bytes.size() > kLongestShownText)
         text += QString::fromUtf8(Choose(reader_text::kTextCut, language_));
@@ -112,7 +123,6 @@ void ViewerWindow::ShowText(const QByteArray& bytes) {
     QTextCursor cursor(browser_->document());
     QTextCharFormat format;
     format.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    format.setForeground(QColor(Q(pageColours_.text)));
     cursor.insertText(text, format);
     browser_->moveCursor(QTextCursor::Start);
 }

@@ -107,6 +107,7 @@ private:
     EntryKind KindOfEntry(std::size_t index) const;
     void ShowPage(const QByteArray& bytes);
     void ShowText(const QByteArray& bytes);
+    void UseTextColour();
     // Hands an entry the viewer cannot show to the desktop, after asking.
     void OpenOutside(std::size_t index);
     void ArmRefresh(const MetaRefresh& refresh);

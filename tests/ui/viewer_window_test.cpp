@@ -2,6 +2,7 @@
 // folder and back, pictures, style sheets, the options block, the skin
 // picture's buttons and the questions it asks.
 #include "hint_popup.h"
+#include "reader_bar.h"
 #include "link_point.h"
 #include "link_sounds.h"
 #include "page_browser.h"
@@ -10,6 +11,8 @@
 #include "skin_frame.h"
 #include "skin_ini.h"
 #include "test_publication.h"
+#include "ui_shots.h"
+#include "viewer_language.h"
 #include "viewer_window.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -18,6 +21,9 @@
 #include <QClipboard>
 #include <QImage>
 #include <QMenu>
+#include <QMessageBox>
+#include <QToolButton>
+#include <QTranslator>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -107,6 +113,20 @@ testpub::Spec BookSpec(bool standardSkin) {
     for (std::size_t band = pkg::kSkinIniUpTo800; band <= pkg::kSkinIniAbove1152; ++band)
         spec.strings[band] = kSkinName;
     spec.files = {
+        {"START.HTM", "<html><head><meta http-equiv=\"refresh\" content=\"0; url=index.htm\">"
+                      "</head><body>Opening...</body></html>"},
+        {"LOOP.HTM", "<html><head><meta http-equiv=\"refresh\" content=\"0\"></head>"
+                     "<body>Again</body></html>"},
+        {"TOGONE.HTM", "<meta http-equiv=\"refresh\" content=\"0; url=gone.htm\">Soon gone"},
+        {"TOWEB.HTM", "<meta http-equiv=\"refresh\" content=\"0; url=http://example.org/\">"},
+        {"NOTES.TXT", "<b>Not bold</b> & not a link\nSecond line"},
+        {"README", "Plain words with no extension.\n"},
+        {"DOCS\\REPORT.PDF", "%PDF-1.4 a report"},
+        {"COLOURS.HTM",
+         "<html><head><style>a.own { color: #0000fe; }</style></head>"
+         "<body text=\"#333333\" link=\"#00aa00\"><p><a name=\"roots\">Roots</a> "
+         "<a href=\"README\">Body link</a> <a href=\"INDEX.HTM\">Seen</a> <a class=\"own\" href=\"NOTES.TXT\">Own</a>"
+         "</p></body></html>"},
         {"INDEX.HTM",
          "<html><head><title>Contents</title>"
          "<link rel=\"stylesheet\" href=\"STYLE/MAIN.CSS\"></head><body>"
@@ -157,6 +177,33 @@ struct Recorder {
         return p;
     }
 };
+
+// The format of the first fragment holding `text`.
+QTextCharFormat FormatOf(PageBrowser* browser, const QString& text) {
+    QTextDocument* doc = browser->document();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().text().contains(text))
+                return it.fragment().charFormat();
+    return {};
+}
+
+bool HasAnchor(PageBrowser* browser) {
+    QTextDocument* doc = browser->document();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isAnchor())
+                return true;
+    return false;
+}
+
+QStringList MenuTexts(QMenu* menu) {
+    QStringList items;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            items << action->text();
+    return items;
+}
 
 QColor LinkColour(PageBrowser* browser, const QString& href) {
     QTextDocument* doc = browser->document();
@@ -362,13 +409,12 @@ private slots:
         QTest::mouseClick(viewer->Buttons()[2], Qt::LeftButton);
         QCOMPARE(viewer->CurrentEntry(), std::string("BOOK\\CHAPTER 1\\SEEDS.HTM"));
 
+        // Its own buttons are the way out: no extra row.
+        QVERIFY(!viewer->Bar());
         QTest::mouseClick(viewer->Buttons()[3], Qt::LeftButton);
         QTRY_VERIFY(viewer->Menu()->isVisible());
-        QStringList items;
-        for (QAction* action : viewer->Menu()->actions())
-            if (!action->isSeparator())
-                items << action->text();
-        QCOMPARE(items, (QStringList{"Back", "Forward", "First page", "Find", "About", "Quit"}));
+        QCOMPARE(MenuTexts(viewer->Menu()),
+                 (QStringList{"Back", "Forward", "First page", "Find", "About", "Quit"}));
         viewer->Menu()->actions()[2]->trigger();
         QCOMPARE(viewer->CurrentEntry(), std::string("INDEX.HTM"));
         viewer->Menu()->hide();
@@ -472,6 +518,200 @@ private slots:
         QCOMPARE(viewer->windowTitle(), QString("Vellumo"));
         QVERIFY(!(viewer->windowFlags() & Qt::FramelessWindowHint));
         QVERIFY(viewer->Browser()->toPlainText().contains("Welcome to the book."));
+    }
+
+    void refreshMovesOnAndBackStaysOnThePage() {
+        Recorder recorder;
+        auto viewer = Open(*plain_, recorder);
+        QVERIFY(viewer);
+        viewer->Follow("START.HTM");
+        QCOMPARE(viewer->CurrentEntry(), std::string("START.HTM"));
+        QCOMPARE(viewer->PendingRefreshMs(), 0);
+        QTRY_COMPARE(viewer->CurrentEntry(), std::string("INDEX.HTM"));
+        QVERIFY(viewer->Browser()->toPlainText().contains("Welcome to the book."));
+        // History holds both steps; going back shows the start page and
+        // lets the reader stay there.
+        viewer->GoBack();
+        QCOMPARE(viewer->CurrentEntry(), std::string("START.HTM"));
+        QCOMPARE(viewer->PendingRefreshMs(), -1);
+        viewer->GoForward();
+        QCOMPARE(viewer->CurrentEntry(), std::string("INDEX.HTM"));
+        viewer->GoBack();
+        viewer->GoBack();
+        QCOMPARE(viewer->CurrentEntry(), std::string("INDEX.HTM"));
+        QVERIFY(recorder.messages.isEmpty());
+    }
+
+    void refreshLoopsWaitAndBadTargetsAreToldOnce() {
+        Recorder recorder;
+        auto viewer = Open(*plain_, recorder);
+        QVERIFY(viewer);
+        // A page refreshing itself without delay: shown again, then held
+        // to at least a second between refreshes, never spinning.
+        viewer->Follow("LOOP.HTM");
+        QCOMPARE(viewer->PendingRefreshMs(), 0);
+        QTest::qWait(50);
+        QCOMPARE(viewer->CurrentEntry(), std::string("LOOP.HTM"));
+        QVERIFY(viewer->PendingRefreshMs() >= 1000);
+        viewer->GoBack();
+        QCOMPARE(viewer->CurrentEntry(), std::string("INDEX.HTM"));
+        QCOMPARE(viewer->PendingRefreshMs(), -1);
+
+        // A refresh to a missing entry names it once and stays put.
+        viewer->Follow("TOGONE.HTM");
+        QTRY_COMPARE(recorder.messages.size(), 1);
+        QVERIFY(recorder.messages[0].contains("gone.htm"));
+        QCOMPARE(viewer->CurrentEntry(), std::string("TOGONE.HTM"));
+        QCOMPARE(viewer->PendingRefreshMs(), -1);
+
+        // A refresh out of the publication asks as an external link does.
+        viewer->Follow("TOWEB.HTM");
+        QTRY_COMPARE(recorder.questions.size(), 1);
+        QVERIFY(recorder.questions[0].contains("http://example.org/"));
+        QVERIFY(recorder.opened.isEmpty());
+        QCOMPARE(viewer->PendingRefreshMs(), -1);
+    }
+
+    void textEntriesShowAsTextAndOtherFilesGoToTheDesktop() {
+        Recorder recorder;
+        auto viewer = Open(*plain_, recorder);
+        QVERIFY(viewer);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
+        // Reached by clicking a link: the text must not take the link's
+        // format.
+        viewer->Follow("COLOURS.HTM");
+        const auto link = LinkPoint(viewer->Browser(), "NOTES.TXT");
+        QVERIFY(link);
+        QTest::mouseClick(viewer->Browser()->viewport(), Qt::LeftButton, {}, *link);
+        QCOMPARE(viewer->CurrentEntry(), std::string("NOTES.TXT"));
+        PageBrowser* browser = viewer->Browser();
+        QCOMPARE(browser->toPlainText(), QString("<b>Not bold</b> & not a link\nSecond line"));
+        QVERIFY(!HasAnchor(browser));
+        const QTextCharFormat format = FormatOf(browser, "Not bold");
+        QVERIFY(!format.fontUnderline());
+        QVERIFY(format.fontFixedPitch() || QFontInfo(format.font()).fixedPitch());
+        QVERIFY(SaveShot(viewer.get(), "vellumo_text_entry"));
+
+        // No extension: the content tells.
+        viewer->Follow("README");
+        QCOMPARE(browser->toPlainText(), QString("Plain words with no extension.\n"));
+
+        // A document goes to the desktop once the reader agrees, as a
+        // private copy.
+        viewer->Follow("DOCS/REPORT.PDF");
+        QCOMPARE(recorder.questions.size(), 1);
+        QVERIFY(recorder.questions[0].contains("DOCS\\REPORT.PDF"));
+        QVERIFY(recorder.opened.isEmpty());
+        recorder.answer = true;
+        viewer->Follow("DOCS/REPORT.PDF");
+        QCOMPARE(recorder.opened.size(), 1);
+        QFile copy(recorder.opened[0].toLocalFile());
+        QVERIFY(copy.fileName().endsWith("/REPORT.PDF"));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), QByteArray("%PDF-1.4 a report"));
+        QVERIFY(!(copy.permissions() & (QFileDevice::ExeOwner | QFileDevice::ReadOther)));
+        QCOMPARE(viewer->CurrentEntry(), std::string("README"));
+        QVERIFY(recorder.messages.isEmpty());
+    }
+
+    void nameAnchorsAreNotLinksAndThePageColoursWin() {
+        Recorder recorder;
+        auto viewer = Open(*plain_, recorder);
+        QVERIFY(viewer);
+        viewer->Follow("COLOURS.HTM");
+        PageBrowser* browser = viewer->Browser();
+        // <a name> keeps the body's text colour (the view's text colour),
+        // not a link's.
+        const QTextCharFormat roots = FormatOf(browser, "Roots");
+        QVERIFY(!roots.fontUnderline());
+        QVERIFY(!roots.hasProperty(QTextFormat::ForegroundBrush));
+        QCOMPARE(browser->palette().color(QPalette::Text), QColor("#333333"));
+        // The body's link attribute beats the project's red; the page's
+        // style sheet beats both.
+        QCOMPARE(LinkColour(browser, "README"), QColor("#00aa00"));
+        // A visited link takes the visited colour (the page sets none).
+        QCOMPARE(LinkColour(browser, "INDEX.HTM"), QColor(0x80, 0, 0x80));
+        QCOMPARE(LinkColour(browser, "NOTES.TXT"), QColor("#0000fe"));
+        // Back on a page with no colours of its own, the project's apply.
+        viewer->Follow("INDEX.HTM");
+        QCOMPARE(LinkColour(browser, "GONE.HTM"), QColor(0xFF, 0, 0));
+        QCOMPARE(browser->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+
+    void manualSkinHasAWayBackAndOutFromMouseAndKeyboard() {
+        Recorder recorder;
+        auto viewer = Open(*plain_, recorder);
+        QVERIFY(viewer);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
+        ReaderBar* bar = viewer->Bar();
+        QVERIFY(bar);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(viewer->Browser()->geometry().top(), bar->height());
+        QCOMPARE(viewer->Browser()->geometry().bottom(), viewer->height() - 1);
+        QCOMPARE(bar->BackButton()->text(), QString("Back"));
+        QCOMPARE(bar->QuitButton()->text(), QString("Quit"));
+        QVERIFY(SaveShot(viewer.get(), "vellumo_manual_skin"));
+
+        viewer->Follow("BOOK/CHAPTER 1/SEEDS.HTM");
+        QTest::mouseClick(bar->BackButton(), Qt::LeftButton);
+        QCOMPARE(viewer->CurrentEntry(), std::string("INDEX.HTM"));
+        QTest::mouseClick(bar->ForwardButton(), Qt::LeftButton);
+        QCOMPARE(viewer->CurrentEntry(), std::string("BOOK\\CHAPTER 1\\SEEDS.HTM"));
+
+        // The menu from the keyboard, in both usual ways.
+        for (const QKeySequence keys : {QKeySequence(Qt::Key_Menu),
+                                        QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+            QTest::keySequence(viewer.get(), keys);
+            QTRY_VERIFY(viewer->Menu()->isVisible());
+            QCOMPARE(MenuTexts(viewer->Menu()),
+                     (QStringList{"Back", "Forward", "First page", "Find", "About", "Quit"}));
+            QVERIFY(viewer->Menu()->grab().save(TB_BUILD_DIR "/screenshots/vellumo_menu.png"));
+            viewer->Menu()->hide();
+        }
+        QTest::mouseClick(bar->MenuButton(), Qt::LeftButton);
+        QTRY_VERIFY(viewer->Menu()->isVisible());
+        viewer->Menu()->hide();
+
+        // Esc, Ctrl+Q and Alt+F4 all reach the quit question without any
+        // window manager.
+        QTest::keyClick(viewer->Browser(), Qt::Key_Escape);
+        QTest::keyClick(viewer->Browser(), Qt::Key_Q, Qt::ControlModifier);
+        QTest::keyClick(viewer->Browser(), Qt::Key_F4, Qt::AltModifier);
+        QTest::mouseClick(bar->QuitButton(), Qt::LeftButton);
+        QCOMPARE(recorder.questions, QStringList(4, "Really terminate Field notes"));
+        QVERIFY(viewer->isVisible());
+        recorder.answer = true;
+        QTest::keyClick(viewer->Browser(), Qt::Key_Escape);
+        QVERIFY(!viewer->isVisible());
+    }
+
+    void speaksThePublicationsLanguage() {
+        testpub::Spec spec = BookSpec(false);
+        spec.options.ViewerLanguage = 0;
+        testpub::Write(dir_ / "czech.bin", testpub::Bytes(spec));
+        const Publication publication = Publication::Open((dir_ / "czech.bin").string());
+        Recorder recorder;
+        auto viewer = Open(publication, recorder);
+        QVERIFY(viewer);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
+        QCOMPARE(MenuTexts(viewer->Menu()),
+                 (QStringList{"Zpět", "Vpřed", "První stránka", "Hledat", "O programu", "Konec"}));
+        QCOMPARE(viewer->Bar()->MenuButton()->text(), QString("Nabídka"));
+        QTest::keyClick(viewer->Browser(), Qt::Key_Escape);
+        QCOMPARE(recorder.questions, QStringList{"Opravdu ukončit Field notes"});
+        viewer->Follow("GONE.HTM");
+        QCOMPARE(recorder.messages, QStringList{"Soubor GONE.HTM v publikaci chybí."});
+
+        // The standard buttons of the boxes speak Czech as well.
+        if (!SpeakViewerLanguage(*QCoreApplication::instance(), 0))
+            QSKIP("Qt's Czech translation is not installed here");
+        QMessageBox box(QMessageBox::Question, "Dotaz", "?", QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QString("Zrušit"));
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
+            QCoreApplication::removeTranslator(translator);
+        QVERIFY(SpeakViewerLanguage(*QCoreApplication::instance(), 1));
+        QMessageBox english(QMessageBox::Question, "Question", "?", QMessageBox::Cancel);
+        QCOMPARE(english.button(QMessageBox::Cancel)->text(), QString("Cancel"));
     }
 
     void missingFirstPageIsReported() {
