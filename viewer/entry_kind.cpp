@@ -1,4 +1,4 @@
-#include "entry_kind.h"
+#include "viewer/entry_kind.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "page_meta.h"
+#include "viewer/page_meta.h"
 
-#include "html_scanner.h"
-#include "html_text.h"
+#include "html/html_scanner.h"
+#include "html/html_text.h"
 
 #include <algorithm>
 #include <cctype>

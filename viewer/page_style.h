@@ -2,8 +2,8 @@
 // font, scroll bar, selection and copying, right-click history.
 #pragma once
 
-#include "page_meta.h"
-#include "project_model.h"
+#include "model/viewer_options.h"
+#include "viewer/page_meta.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
-#include "reader_bar.h"
+#include "viewer/reader_bar.h"
 
-#include "reader_texts.h"
-#include "viewer_texts.h"
+#include "viewer/reader_texts.h"
+#include "viewer/viewer_texts.h"
 
 #include <QHBoxLayout>
 #include <QStyle>

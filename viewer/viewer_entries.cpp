@@ -1,13 +1,13 @@
 // The viewer window's handling of entries by kind: pages with their
 // refresh and colours, plain text, and entries handed to the desktop.
-#include "viewer_window.h"
+#include "viewer/viewer_window.h"
 
-#include "link_target.h"
-#include "page_browser.h"
-#include "page_markup.h"
-#include "page_style.h"
-#include "reader_texts.h"
-#include "viewer_texts.h"
+#include "viewer/link_target.h"
+#include "viewer/page_browser.h"
+#include "viewer/page_markup.h"
+#include "viewer/page_style.h"
+#include "viewer/reader_texts.h"
+#include "viewer/viewer_texts.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "viewer_language.h"
+#include "viewer/viewer_language.h"
 
 #include "texts/bilingual.h"
 

@@ -3,12 +3,12 @@
 // publication.
 #pragma once
 
-#include "entry_kind.h"
-#include "navigation_history.h"
-#include "page_meta.h"
-#include "picture_window.h"
-#include "publication.h"
-#include "skin_layout.h"
+#include "package/publication.h"
+#include "viewer/entry_kind.h"
+#include "viewer/navigation_history.h"
+#include "viewer/page_meta.h"
+#include "viewer/picture_window.h"
+#include "viewer/skin_layout.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // named as it will be inside the package, in packing order.
 #pragma once
 
-#include "project_model.h"
+#include "model/project_model.h"
 
 #include <cstdint>
 #include <string>

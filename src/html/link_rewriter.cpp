@@ -1,9 +1,9 @@
-#include "link_rewriter.h"
+#include "html/link_rewriter.h"
 
-#include "style_rewriting.h"
+#include "html/style_rewriting.h"
 
-#include "shell/message_format.h"
-#include "shell/messages.h"
+#include "texts/message_format.h"
+#include "texts/messages.h"
 
 #include <algorithm>
 #include <cerrno>

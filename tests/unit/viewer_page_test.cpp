@@ -1,7 +1,7 @@
 // What the viewer reads from a page besides its text (refresh, body
 // colours) and how it tells the kind of an entry.
-#include "entry_kind.h"
-#include "page_meta.h"
+#include "viewer/entry_kind.h"
+#include "viewer/page_meta.h"
 
 #include <gtest/gtest.h>
 
