@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
     SpeakViewerLanguage(app, publication->Options().ViewerLanguage);
     try {
         ViewerWindow viewer(*publication);
-        if (!viewer.ShowFirstPage())
+        if (!viewer.ShowStartPage())
             return 1;
         viewer.Present();
         return app.exec();

@@ -7,6 +7,7 @@
 #include "viewer/page_markup.h"
 #include "viewer/page_style.h"
 #include "viewer/reader_texts.h"
+#include "viewer/reading_place.h"
 #include "viewer/viewer_texts.h"
 
 #include <QFile>
@@ -150,6 +151,18 @@ void ViewerWindow::OpenOutside(std::size_t index) {
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!written || !prompts_.openExternal(QUrl::fromLocalFile(file.fileName())))
         Inform(failed);
+}
+
+bool ViewerWindow::ShowStartPage() {
+    // The remembered page, when it is still a page of this publication.
+    if (const auto place = LoadReadingPlace(placeFile_)) {
+        const auto index = publication_.Find(place->entry);
+        if (index && (KindOfEntry(*index) == EntryKind::Page ||
+                      KindOfEntry(*index) == EntryKind::Text) &&
+            Navigate({place->entry, {}, place->scroll}))
+            return true;
+    }
+    return ShowFirstPage();
 }
 
 void ViewerWindow::ArmRefresh(const MetaRefresh& refresh) {

@@ -8,6 +8,7 @@
 #include "viewer/page_style.h"
 #include "viewer/picture_window.h"
 #include "viewer/reader_bar.h"
+#include "viewer/reading_place.h"
 #include "viewer/skin_frame.h"
 #include "viewer/viewer_texts.h"
 
@@ -64,7 +65,9 @@ ViewerPrompts DesktopPrompts(QWidget* owner) {
 ViewerWindow::ViewerWindow(const Publication& publication, QWidget* parent)
     : QWidget(parent), publication_(publication), language_(publication.Options().ViewerLanguage),
       prompts_(DesktopPrompts(this)), browser_(new PageBrowser(this)),
-      pageColours_(ProjectColours(publication.Options())), refreshTimer_(new QTimer(this)) {
+      pageColours_(ProjectColours(publication.Options())), refreshTimer_(new QTimer(this)),
+      placeFile_(ReadingPlaceFile(PublicationIdentity(publication.Items(),
+                                                      publication.String(pkg::kFirstShownPakPath)))) {
     const TViewerOptions& options = publication_.Options();
     ReadSkin();
     ApplyWindowLook();
@@ -399,6 +402,9 @@ bool ViewerWindow::ShowPlace(const HistoryPlace& place) {
         browser_->scrollToAnchor(Q(place.fragment));
     else
         browser_->verticalScrollBar()->setValue(place.scroll);
+    // Before the window is shown the page has no height to scroll in: the
+    // place is taken once it has.
+    pendingScroll_ = browser_->verticalScrollBar()->value() != place.scroll ? place.scroll : -1;
     if (progress_) {
         progress_->setValue(100);
         progress_->setVisible(!layout_.progress.onlyWhenWorking);
@@ -502,16 +508,17 @@ void ViewerWindow::Find() {
 }
 
 void ViewerWindow::closeEvent(QCloseEvent* event) {
-    if (quitting_ || publication_.Options().QuitOnAltF4) {
-        event->accept();
+    const std::string& word = publication_.String(pkg::kExitAsk);
+    const bool leaving = quitting_ || publication_.Options().QuitOnAltF4 ||
+                         prompts_.confirm(Q(ViewerString(ViewerText::Question, language_)),
+                                          Q(QuitQuestion(word.empty() ? "Vellumo" : word, language_)));
+    if (!leaving) {
+        event->ignore();
         return;
     }
-    const std::string& word = publication_.String(pkg::kExitAsk);
-    if (prompts_.confirm(Q(ViewerString(ViewerText::Question, language_)),
-                         Q(QuitQuestion(word.empty() ? "Vellumo" : word, language_))))
-        event->accept();
-    else
-        event->ignore();
+    if (!currentEntry_.empty())
+        SaveReadingPlace(placeFile_, {currentEntry_, browser_->verticalScrollBar()->value()});
+    event->accept();
 }
 
 void ViewerWindow::paintEvent(QPaintEvent*) {
@@ -522,6 +529,17 @@ void ViewerWindow::paintEvent(QPaintEvent*) {
     PaintSkinFrame(painter, layout_, skinPicture_, size(), active);
     if (layout_.showSkinText)
         PaintSkinText(painter, layout_, size(), active, ShownTitle());
+}
+
+void ViewerWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (pendingScroll_ < 0)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (pendingScroll_ >= 0)
+            browser_->verticalScrollBar()->setValue(pendingScroll_);
+        pendingScroll_ = -1;
+    });
 }
 
 void ViewerWindow::resizeEvent(QResizeEvent* event) {

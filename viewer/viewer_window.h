@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -49,6 +50,8 @@ public:
     // False (after telling the reader) when the first page is missing or
     // damaged.
     bool ShowFirstPage();
+    // Where the reader left this publication last time, or the first page.
+    bool ShowStartPage();
 
     void Follow(const QString& href);
     void GoBack();
@@ -76,6 +79,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -143,6 +147,10 @@ private:
     bool refreshing_ = false;
     // Where entries handed to the desktop are written; made on first use.
     std::unique_ptr<QTemporaryDir> outsideDir_;
+    // Where the reader's place in this publication is kept between runs.
+    std::filesystem::path placeFile_;
+    // A scroll position to take once the window is shown; -1 when none.
+    int pendingScroll_ = -1;
     bool quitting_ = false;
 
     enum class Drag { None, Move, Resize };

@@ -236,6 +236,8 @@ private:
 private slots:
     void initTestCase() {
         dir_ = testpub::TempDir("ui");
+        // Places the windows remember stay in the test's folder.
+        qputenv("XDG_STATE_HOME", QByteArray::fromStdString((dir_ / "state").string()));
         testpub::Write(dir_ / "plain.bin", testpub::Bytes(BookSpec(false)));
         testpub::Write(dir_ / "skinned.bin", testpub::Bytes(BookSpec(true)));
         plain_.emplace(Publication::Open((dir_ / "plain.bin").string()));
@@ -712,6 +714,45 @@ private slots:
         QVERIFY(SpeakViewerLanguage(*QCoreApplication::instance(), 1));
         QMessageBox english(QMessageBox::Question, "Question", "?", QMessageBox::Cancel);
         QCOMPARE(english.button(QMessageBox::Cancel)->text(), QString("Cancel"));
+    }
+
+    void reopeningReturnsToTheLastPageAndScroll() {
+        Recorder recorder;
+        recorder.answer = true;
+        int scroll = 0;
+        {
+            auto viewer = Open(*plain_, recorder);
+            QVERIFY(viewer);
+            QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
+            viewer->Follow("BOOK/CHAPTER 1/SEEDS.HTM");
+            QScrollBar* bar = viewer->Browser()->verticalScrollBar();
+            bar->setValue(bar->maximum() / 2);
+            scroll = bar->value();
+            QVERIFY(scroll > 0);
+            viewer->AskQuit();
+            QVERIFY(!viewer->isVisible());
+        }
+        ViewerWindow again(*plain_);
+        again.SetPrompts(recorder.Prompts());
+        QVERIFY(again.ShowStartPage());
+        again.Present();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QCOMPARE(again.CurrentEntry(), std::string("BOOK\\CHAPTER 1\\SEEDS.HTM"));
+        QTRY_COMPARE(again.Browser()->verticalScrollBar()->value(), scroll);
+        // The menu's first page is still one step away.
+        again.Menu()->actions()[2]->trigger();
+        QCOMPARE(again.CurrentEntry(), std::string("INDEX.HTM"));
+
+        // Another publication has a place of its own: it starts at its
+        // first page.
+        testpub::Spec spec = BookSpec(false);
+        spec.files.push_back({"EXTRA.HTM", "another book"});
+        testpub::Write(dir_ / "other.bin", testpub::Bytes(spec));
+        const Publication other = Publication::Open((dir_ / "other.bin").string());
+        ViewerWindow fresh(other);
+        fresh.SetPrompts(recorder.Prompts());
+        QVERIFY(fresh.ShowStartPage());
+        QCOMPARE(fresh.CurrentEntry(), std::string("INDEX.HTM"));
     }
 
     void missingFirstPageIsReported() {
