@@ -16,4 +16,12 @@ inline constexpr BiText kNotOpened{"Soubor %1 se nepodařilo otevřít v jiném 
 inline constexpr BiText kTextCut{"\n\n[… Text je delší; zobrazen je jen jeho začátek.]",
                                  "\n\n[… The text is longer; only its beginning is shown.]"};
 
+inline constexpr BiText kSearchPublication{"Hledat v publikaci", "Search the publication"};
+inline constexpr BiText kSearchLabel{"Hledaná slova:", "Words to find:"};
+inline constexpr BiText kSearchButton{"Hledat", "Search"};
+inline constexpr BiText kIndexing{"Připravuje se rejstřík publikace…",
+                                  "The publication's index is being prepared…"};
+inline constexpr BiText kFound{"Nalezené stránky: %1", "Pages found: %1"};
+inline constexpr BiText kNothingFound{"Nic nenalezeno.", "Nothing found."};
+
 } // namespace reader_text

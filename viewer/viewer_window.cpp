@@ -9,6 +9,9 @@
 #include "viewer/picture_window.h"
 #include "viewer/reader_bar.h"
 #include "viewer/reading_place.h"
+#include "viewer/reader_texts.h"
+#include "viewer/search_window.h"
+#include "viewer/text_search.h"
 #include "viewer/skin_frame.h"
 #include "viewer/viewer_texts.h"
 
@@ -139,7 +142,64 @@ void ViewerWindow::ShowMenu(const QPoint& at) {
     menu_->popup(at);
 }
 
-ViewerWindow::~ViewerWindow() = default;
+ViewerWindow::~ViewerWindow() {
+    stopIndexing_ = true;
+    if (indexer_.joinable())
+        indexer_.join();
+}
+
+void ViewerWindow::StartIndexing() {
+    if (indexer_.joinable())
+        return;
+    indexer_ = std::thread([this] {
+        auto index = std::make_shared<const SearchIndex>(BuildSearchIndex(publication_, stopIndexing_));
+        if (stopIndexing_)
+            return;
+        // Handed over on the window's thread; dropped if the window is gone.
+        QMetaObject::invokeMethod(this, [this, index] { TakeIndex(index); }, Qt::QueuedConnection);
+    });
+}
+
+void ViewerWindow::TakeIndex(std::shared_ptr<const SearchIndex> index) {
+    index_ = std::move(index);
+    if (search_)
+        search_->SetIndex(index_);
+}
+
+SearchWindow* ViewerWindow::SearchPublication() {
+    if (!search_) {
+        search_ = new SearchWindow(language_, this);
+        search_->SetIndex(index_);
+        connect(search_, &SearchWindow::openRequested, this,
+                [this](const QString& entry, const QString& word) {
+                    OpenAt(entry.toStdString(), word);
+                });
+    }
+    StartIndexing();
+    search_->show();
+    search_->raise();
+    search_->Query()->setFocus();
+    return search_;
+}
+
+void ViewerWindow::OpenAt(const std::string& entry, const QString& word) {
+    if (entry != currentEntry_ && !Navigate({entry, {}, 0}))
+        return;
+    const QTextCursor hit = browser_->document()->find(word);
+    if (hit.isNull())
+        return;
+    // Marked with an extra selection, which shows whether or not the
+    // publication lets the reader select.
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = hit;
+    mark.format.setBackground(QColor(255, 230, 0));
+    mark.format.setForeground(Qt::black);
+    browser_->setExtraSelections({mark});
+    QTextCursor at(hit);
+    at.clearSelection();
+    browser_->setTextCursor(at);
+    browser_->ensureCursorVisible();
+}
 
 void ViewerWindow::ReadSkin() {
     // The band of this screen names the skin INI; an empty name falls back
@@ -218,6 +278,8 @@ void ViewerWindow::BuildMenu() {
                      [this] { ShowFirstPage(); });
     if (publication_.Options().AllowSelect)
         menu_->addAction(Q(ViewerString(ViewerText::Find, language_)), this, &ViewerWindow::Find);
+    menu_->addAction(QString::fromUtf8(Choose(reader_text::kSearchPublication, language_)), this,
+                     &ViewerWindow::SearchPublication);
     menu_->addSeparator();
     menu_->addAction(Q(ViewerString(ViewerText::About, language_)), this, [this] {
         prompts_.inform(
@@ -266,6 +328,8 @@ void ViewerWindow::Present() {
         showFullScreen();
     else
         show();
+    // Once the first page is up, the index builds beside the reader.
+    QTimer::singleShot(0, this, &ViewerWindow::StartIndexing);
 }
 
 std::optional<std::size_t> ViewerWindow::Resolve(const std::string& path) const {
@@ -391,6 +455,7 @@ bool ViewerWindow::ShowPlace(const HistoryPlace& place) {
     if (progress_)
         progress_->setVisible(true);
     refreshTimer_->stop();
+    browser_->setExtraSelections({});
     currentEntry_ = place.entry;
     const std::string head = bytes.first(std::min<qsizetype>(bytes.size(), kSniffBytes)).toStdString();
     if (KindOf(place.entry, head) == EntryKind::Text)

@@ -13,9 +13,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <thread>
 
 class HintPopup;
 class LinkSounds;
@@ -25,6 +27,8 @@ class QProgressBar;
 class QTemporaryDir;
 class QTimer;
 class ReaderBar;
+class SearchIndex;
+class SearchWindow;
 class SkinButton;
 
 // The boxes and the desktop the window talks to; tests put their own in.
@@ -59,6 +63,12 @@ public:
     void AskQuit();
     // Finds text in the page (only where the publication allows selecting).
     void Find();
+    // Opens the window that searches every page of the publication.
+    SearchWindow* SearchPublication();
+    // Shows a page with `word` marked and scrolled to.
+    void OpenAt(const std::string& entry, const QString& word);
+    // True once the word index of the publication is built.
+    bool Indexed() const { return index_ != nullptr; }
 
     PageBrowser* Browser() const { return browser_; }
     const std::string& CurrentEntry() const { return currentEntry_; }
@@ -115,6 +125,10 @@ private:
     // Hands an entry the viewer cannot show to the desktop, after asking.
     void OpenOutside(std::size_t index);
     void ArmRefresh(const MetaRefresh& refresh);
+    // Builds the word index on a worker thread; the first page never
+    // waits for it.
+    void StartIndexing();
+    void TakeIndex(std::shared_ptr<const SearchIndex> index);
     void RunRefresh();
     void ColourVisitedLinks();
     void UpdateTitles();
@@ -149,6 +163,10 @@ private:
     std::unique_ptr<QTemporaryDir> outsideDir_;
     // Where the reader's place in this publication is kept between runs.
     std::filesystem::path placeFile_;
+    QPointer<SearchWindow> search_;
+    std::shared_ptr<const SearchIndex> index_;
+    std::atomic<bool> stopIndexing_{false};
+    std::thread indexer_;
     // A scroll position to take once the window is shown; -1 when none.
     int pendingScroll_ = -1;
     bool quitting_ = false;

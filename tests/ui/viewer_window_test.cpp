@@ -11,6 +11,7 @@
 #include "viewer/page_browser.h"
 #include "viewer/picture_window.h"
 #include "viewer/reader_bar.h"
+#include "viewer/search_window.h"
 #include "viewer/skin_frame.h"
 #include "viewer/viewer_language.h"
 #include "viewer/viewer_window.h"
@@ -20,6 +21,9 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QToolButton>
@@ -122,6 +126,8 @@ testpub::Spec BookSpec(bool standardSkin) {
         {"NOTES.TXT", "<b>Not bold</b> & not a link\nSecond line"},
         {"README", "Plain words with no extension.\n"},
         {"DOCS\\REPORT.PDF", "%PDF-1.4 a report"},
+        {"BOOK\\PODZIM.HTM", "<html><head><title>Podzim</title></head><body>" + Lines(80) +
+                                  "<p>Na podzim padá žluté listí z javorů.</p></body></html>"},
         {"COLOURS.HTM",
          "<html><head><style>a.own { color: #0000fe; }</style></head>"
          "<body text=\"#333333\" link=\"#00aa00\"><p><a name=\"roots\">Roots</a> "
@@ -416,7 +422,7 @@ private slots:
         QTest::mouseClick(viewer->Buttons()[3], Qt::LeftButton);
         QTRY_VERIFY(viewer->Menu()->isVisible());
         QCOMPARE(MenuTexts(viewer->Menu()),
-                 (QStringList{"Back", "Forward", "First page", "Find", "About", "Quit"}));
+                 (QStringList{"Back", "Forward", "First page", "Find", "Search the publication", "About", "Quit"}));
         viewer->Menu()->actions()[2]->trigger();
         QCOMPARE(viewer->CurrentEntry(), std::string("INDEX.HTM"));
         viewer->Menu()->hide();
@@ -666,7 +672,7 @@ private slots:
             QTest::keySequence(viewer.get(), keys);
             QTRY_VERIFY(viewer->Menu()->isVisible());
             QCOMPARE(MenuTexts(viewer->Menu()),
-                     (QStringList{"Back", "Forward", "First page", "Find", "About", "Quit"}));
+                     (QStringList{"Back", "Forward", "First page", "Find", "Search the publication", "About", "Quit"}));
             QVERIFY(viewer->Menu()->grab().save(TB_BUILD_DIR "/screenshots/vellumo_menu.png"));
             viewer->Menu()->hide();
         }
@@ -697,7 +703,8 @@ private slots:
         QVERIFY(viewer);
         QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
         QCOMPARE(MenuTexts(viewer->Menu()),
-                 (QStringList{"Zpět", "Vpřed", "První stránka", "Hledat", "O programu", "Konec"}));
+                 (QStringList{"Zpět", "Vpřed", "První stránka", "Hledat", "Hledat v publikaci",
+                              "O programu", "Konec"}));
         QCOMPARE(viewer->Bar()->MenuButton()->text(), QString("Nabídka"));
         QTest::keyClick(viewer->Browser(), Qt::Key_Escape);
         QCOMPARE(recorder.questions, QStringList{"Opravdu ukončit Field notes"});
@@ -753,6 +760,46 @@ private slots:
         fresh.SetPrompts(recorder.Prompts());
         QVERIFY(fresh.ShowStartPage());
         QCOMPARE(fresh.CurrentEntry(), std::string("INDEX.HTM"));
+    }
+
+    void searchFindsACzechWordTypedWithoutAccentsAndOpensItsPage() {
+        Recorder recorder;
+        auto viewer = Open(*plain_, recorder);
+        QVERIFY(viewer);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
+        // The index builds by itself once the first page is shown.
+        QTRY_VERIFY(viewer->Indexed());
+        SearchWindow* search = viewer->SearchPublication();
+        QVERIFY(QTest::qWaitForWindowExposed(search));
+        search->Query()->setText("ZLUTE list");
+        QTest::keyClick(search->Query(), Qt::Key_Return);
+        QListWidget* results = search->Results();
+        QCOMPARE(results->count(), 1);
+        QVERIFY(results->item(0)->text().startsWith("Podzim\n"));
+        QVERIFY(results->item(0)->text().contains("padá žluté listí z javorů"));
+        QCOMPARE(search->Status()->text(), QString("Pages found: 1"));
+        QVERIFY(SaveShot(search, "vellumo_search_results"));
+
+        QTest::mouseClick(results->viewport(), Qt::LeftButton, {},
+                          results->visualItemRect(results->item(0)).center());
+        QCOMPARE(viewer->CurrentEntry(), std::string("BOOK\\PODZIM.HTM"));
+        const auto marks = viewer->Browser()->extraSelections();
+        QCOMPARE(marks.size(), 1);
+        QCOMPARE(marks[0].cursor.selectedText(), QString("žluté"));
+        // Scrolled down to the hit, below eighty lines.
+        QVERIFY(viewer->Browser()->verticalScrollBar()->value() > 0);
+        QVERIFY(SaveShot(viewer.get(), "vellumo_search_hit"));
+
+        // Empty and enormous queries find nothing, quickly.
+        for (const QString& query : {QString(), QString(10000, QChar('x'))}) {
+            search->Query()->setText(query);
+            QTest::keyClick(search->Query(), Qt::Key_Return);
+            QCOMPARE(results->count(), 0);
+            QCOMPARE(search->Status()->text(), QString("Nothing found."));
+        }
+        // Leaving the page drops the mark.
+        viewer->GoBack();
+        QVERIFY(viewer->Browser()->extraSelections().isEmpty());
     }
 
     void missingFirstPageIsReported() {
