@@ -1,48 +1,51 @@
 #include "viewer/viewer_texts.h"
 
+#include "texts/bilingual.h"
+
 #include <array>
 #include <utility>
 
 namespace {
 
-struct Pair {
+struct Entry {
     ViewerText id;
-    const char* czech;
-    const char* english;
+    BiText text;
 };
 
 constexpr std::array kTexts = {
-    Pair{ViewerText::Question, "Dotaz", "Question"},
-    Pair{ViewerText::Error, "Chyba", "Error"},
-    Pair{ViewerText::Information, "Informace", "Informations"},
-    Pair{ViewerText::QuitQuestion, "Opravdu ukončit --TEXT--", "Really terminate --TEXT--"},
-    Pair{ViewerText::Back, "Zpět", "Back"},
-    Pair{ViewerText::Forward, "Vpřed", "Forward"},
-    Pair{ViewerText::FirstPage, "První stránka", "First page"},
-    Pair{ViewerText::About, "O programu", "About"},
-    Pair{ViewerText::Quit, "Konec", "Quit"},
-    Pair{ViewerText::AboutText, "Vellumo %1\nProhlížeč elektronických publikací.",
-         "Vellumo %1\nViewer of electronic publications."},
-    Pair{ViewerText::ExternalConfirm, "Otevřít tuto adresu v jiném programu?\n%1",
-         "Open this address in another program?\n%1"},
-    Pair{ViewerText::MissingEntry, "Soubor %1 v publikaci chybí.",
-         "The file %1 is missing from the publication."},
-    Pair{ViewerText::NotShowable, "Soubor %1 nelze v prohlížeči zobrazit.",
-         "The file %1 cannot be shown in the viewer."},
-    Pair{ViewerText::RefusedLink, "Tento odkaz nelze otevřít: %1",
-         "This link cannot be opened: %1"},
-    Pair{ViewerText::PictureTitle, "Obrázek %1", "Picture %1"},
-    Pair{ViewerText::Find, "Hledat", "Find"},
-    Pair{ViewerText::FindPrompt, "Hledaný text:", "Text to find:"},
-    Pair{ViewerText::NotFound, "Text nebyl nalezen.", "The text was not found."},
+    Entry{ViewerText::Question, {"Dotaz", "Question"}},
+    Entry{ViewerText::Error, {"Chyba", "Error"}},
+    Entry{ViewerText::Information, {"Informace", "Informations"}},
+    Entry{ViewerText::QuitQuestion, {"Opravdu ukončit --TEXT--", "Really terminate --TEXT--"}},
+    Entry{ViewerText::Back, {"Zpět", "Back"}},
+    Entry{ViewerText::Forward, {"Vpřed", "Forward"}},
+    Entry{ViewerText::FirstPage, {"První stránka", "First page"}},
+    Entry{ViewerText::About, {"O programu", "About"}},
+    Entry{ViewerText::Quit, {"Konec", "Quit"}},
+    Entry{ViewerText::AboutText,
+          {"Vellumo %1\nProhlížeč elektronických publikací.",
+           "Vellumo %1\nViewer of electronic publications."}},
+    Entry{
+        ViewerText::ExternalConfirm,
+        {"Otevřít tuto adresu v jiném programu?\n%1", "Open this address in another program?\n%1"}},
+    Entry{ViewerText::MissingEntry,
+          {"Soubor %1 v publikaci chybí.", "The file %1 is missing from the publication."}},
+    Entry{ViewerText::NotShowable,
+          {"Soubor %1 nelze v prohlížeči zobrazit.", "The file %1 cannot be shown in the viewer."}},
+    Entry{ViewerText::RefusedLink,
+          {"Tento odkaz nelze otevřít: %1", "This link cannot be opened: %1"}},
+    Entry{ViewerText::PictureTitle, {"Obrázek %1", "Picture %1"}},
+    Entry{ViewerText::Find, {"Hledat", "Find"}},
+    Entry{ViewerText::FindPrompt, {"Hledaný text:", "Text to find:"}},
+    Entry{ViewerText::NotFound, {"Text nebyl nalezen.", "The text was not found."}},
 };
 
 } // namespace
 
 std::string ViewerString(ViewerText id, std::uint8_t language) {
-    for (const auto& pair : kTexts)
-        if (pair.id == id)
-            return language == 1 ? pair.english : pair.czech;
+    for (const auto& entry : kTexts)
+        if (entry.id == id)
+            return Choose(entry.text, language);
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "package/extract_path.h"
 #include "package/publication.h"
+#include "texts/bilingual.h"
 
 #include <filesystem>
 #include <fstream>
@@ -59,7 +60,7 @@ void ListOptions(const TViewerOptions& o, std::ostream& out) {
         << "  colours link " << Colour(o.LinkColor) << " visited " << Colour(o.VisitedLinkColor)
         << " back " << Colour(o.BackColor) << " text " << Colour(o.FontColor) << ", font "
         << int(o.DefaultFont) << '\n'
-        << "  language " << (o.ViewerLanguage == 1 ? "English" : "Czech") << ", quit on Alt+F4 "
+        << "  language " << Choose({"Czech", "English"}, o.ViewerLanguage) << ", quit on Alt+F4 "
         << Bool(o.QuitOnAltF4) << ", confirm external " << Bool(o.ConfirmExternal) << '\n';
 }
 

@@ -1,6 +1,6 @@
 #include "project_ui/missing_files_window.h"
 
-#include "texts/messages.h"
+#include "project_ui/ui_text.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -8,14 +8,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QString Pick(const char* czech, const char* english) {
-    return QString::fromUtf8(Language == 1 ? english : czech);
-}
-
-} // namespace
 
 MissingFilesWindow::MissingFilesWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), intro_(new QLabel(this)),
@@ -58,17 +50,18 @@ void MissingFilesWindow::AddRow(const std::string& path, const std::string& adde
 }
 
 void MissingFilesWindow::Relabel() {
-    setWindowTitle(Pick("Nenalezené soubory", "Not found files"));
-    intro_->setText(Pick("Otevřeli jste projekt, který obsahoval mimo jiné i následující názvy "
-                         "souborů, přičemž dané soubory nelze na disku nalézt.",
-                         "You have opened project with these files not founded on disk."));
-    note1_->setText(Pick("Tyto soubory nebudou z projektu automaticky",
-                         "This files will not be automatically"));
-    note2_->setText(Pick("odstraněny. To můžete, pokud chcete, provést ručně.",
-                         "removed. You can do it later (by hand)"));
-    closeButton_->setText(Pick("Zavři toto okno", "Close window"));
+    setWindowTitle(UiText({"Nenalezené soubory", "Not found files"}));
+    intro_->setText(UiText({"Otevřeli jste projekt, který obsahoval mimo jiné i následující názvy "
+                            "souborů, přičemž dané soubory nelze na disku nalézt.",
+                            "You have opened project with these files not founded on disk."}));
+    note1_->setText(UiText(
+        {"Tyto soubory nebudou z projektu automaticky", "This files will not be automatically"}));
+    note2_->setText(UiText({"odstraněny. To můžete, pokud chcete, provést ručně.",
+                            "removed. You can do it later (by hand)"}));
+    closeButton_->setText(UiText({"Zavři toto okno", "Close window"}));
     list_->setHorizontalHeaderLabels(
-        {Pick("Soubor", "File"), Pick("Datum vložení do projektu", "When inserted to project")});
+        {UiText({"Soubor", "File"}),
+         UiText({"Datum vložení do projektu", "When inserted to project"})});
 }
 
 void MissingFilesWindow::showEvent(QShowEvent* event) {

@@ -216,12 +216,11 @@ void WriteProjectDefaults(QSettings& store, const TVLProject& project) {
 
 // Why the settings could not be saved, in the interface language.
 std::string SaveFailureText(const std::string& file, QSettings::Status status) {
-    const bool access = status == QSettings::AccessError;
-    if (Language == 1)
-        return "Cannot save the program settings to " + file + ": " +
-               (access ? "it cannot be written." : "its content is damaged.");
-    return "Nastavení programu nelze uložit do " + file + ": " +
-           (access ? "soubor nelze zapsat." : "jeho obsah je poškozen.");
+    const BiText reason = status == QSettings::AccessError
+                              ? BiText{"soubor nelze zapsat.", "it cannot be written."}
+                              : BiText{"jeho obsah je poškozen.", "its content is damaged."};
+    return Choose({"Nastavení programu nelze uložit do ", "Cannot save the program settings to "}) +
+           file + ": " + Choose(reason);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shell/creation_steps_window.h"
 
+#include "project_ui/ui_text.h"
 #include "texts/messages.h"
 
 #include <QPlainTextEdit>
@@ -59,10 +60,9 @@ CreationStepsWindow::CreationStepsWindow(QWidget* owner)
 }
 
 void CreationStepsWindow::RelabelCreationSteps() {
-    const bool english = Language == 1;
-    setWindowTitle(english ? QStringLiteral("Creating electronical publication - base workaround")
-                           : QStringLiteral("Tvorba publikace"));
-    close_->setText(english ? QStringLiteral("Close window") : QStringLiteral("Zavři toto okno"));
+    setWindowTitle(
+        UiText({"Tvorba publikace", "Creating electronical publication - base workaround"}));
+    close_->setText(UiText({"Zavři toto okno", "Close window"}));
 }
 
 void CreationStepsWindow::showEvent(QShowEvent* event) {

@@ -1,5 +1,7 @@
 #include "shell/file_type_registration.h"
 
+#include "texts/bilingual.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -43,7 +45,7 @@ std::string DesktopEntryText(const std::string& program, int language) {
     out << "[Desktop Entry]\n"
         << "Type=Application\n"
         << "Name=Tomebind3\n"
-        << "Comment=" << (language != 0 ? "Open in Tomebind3" : "Otevřít v Tomebind3") << "\n"
+        << "Comment=" << Choose({"Otevřít v Tomebind3", "Open in Tomebind3"}, language) << "\n"
         << "Exec=" << ExecValue(program) << "\n"
         << "TryExec=" << program << "\n"
         << "Icon=tomebind3\n"

@@ -1,5 +1,7 @@
 #include "shell/licence_terms.h"
 
+#include "texts/bilingual.h"
+
 namespace {
 
 const char* const kEnglish =
@@ -52,5 +54,5 @@ const char* const kCzech =
 } // namespace
 
 std::string LicenceTerms(int language) {
-    return language == 1 ? kEnglish : kCzech;
+    return Choose({kCzech, kEnglish}, language);
 }

@@ -1,5 +1,6 @@
 #include "shell/licence_window.h"
 
+#include "project_ui/ui_text.h"
 #include "shell/licence_terms.h"
 
 #include "texts/messages.h"
@@ -32,13 +33,13 @@ LicenceWindow::LicenceWindow(QWidget* owner)
 }
 
 void LicenceWindow::RelabelLicenceWindow() {
-    close_->setText(Language == 1 ? QStringLiteral("Close this window")
-                                  : QStringLiteral("Zavřít toto okno"));
+    close_->setText(UiText({"Zavřít toto okno", "Close this window"}));
 }
 
 void LicenceWindow::showEvent(QShowEvent* event) {
     RelabelLicenceWindow();
-    const int index = Language == 1 ? 1 : 0;
+    // The choice lists the Czech licence first, the English one second.
+    const int index = static_cast<int>(InterfaceLanguage());
     choice_->setCurrentIndex(index);
     terms_->setPlainText(QString::fromStdString(LicenceTerms(index)));
     QDialog::showEvent(event);

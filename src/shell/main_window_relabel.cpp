@@ -3,18 +3,17 @@
 // without a bar serves as both.
 #include "shell/main_window.h"
 
-#include "texts/messages.h"
+#include "project_ui/ui_text.h"
 
 #include <QAction>
 #include <QMenu>
 
 namespace {
 
+// A caption without a form (nullptr) takes the hint's tooltip part.
 struct Texts {
-    const char* czechCaption;
-    const char* czechHint;
-    const char* englishCaption;
-    const char* englishHint;
+    BiText caption;
+    BiText hint;
 };
 
 void SetHint(QAction* action, const QString& hint) {
@@ -24,9 +23,8 @@ void SetHint(QAction* action, const QString& hint) {
 }
 
 void Label(QAction* action, const Texts& t) {
-    const bool english = Language == 1;
-    const char* caption = english ? t.englishCaption : t.czechCaption;
-    const QString hint = QString::fromUtf8(english ? t.englishHint : t.czechHint);
+    const char* caption = Choose(t.caption);
+    const QString hint = UiText(t.hint);
     // A tool button without a caption of its own shows its tooltip part.
     action->setText(caption ? QString::fromUtf8(caption) : hint.section('|', 0, 0));
     SetHint(action, hint);
@@ -42,79 +40,94 @@ void Label(QMenu* menu, const Texts& t) {
 void MainWindow::RelabelMainWindow() {
     const MainActions& a = actions_;
     Label(a.projectMenu,
-          {"&Projekt", "Práce se souborem projektu", "&Project", "Work with project"});
+          {{"&Projekt", "&Project"}, {"Práce se souborem projektu", "Work with project"}});
     Label(a.publicationSettings,
-          {"Nastavení publikace", "Nastav|Nastavení vlastností publikace",
-           "Publication's properties", "Setup|Setup electronical publication"});
-    Label(a.projectFileList,
-          {"Soubory v projektu", "Obsah projektu|Kompletní seznam souborů v projektu",
-           "Files in project", "Project contents|Complete list of files in project"});
-    Label(a.newWithWizard, {"&Nový s průvodcem", "Vytvořit nový projekt s průvodcem",
-                            "&New with wizard", "Create new project with wizard"});
-    Label(a.open, {"&Otevřít", "Otevřít existující projekt", "&Open", "Open existing project"});
-    Label(a.close, {"&Zavřít", "Zavřít okno", "&Close", "Close window"});
-    Label(a.save, {"&Uložit projekt", "Uložit soubor projektu", "&Save project", "Save project"});
-    Label(a.saveAs, {"Uložit projekt &jako", "Uložit pod jiným jménem", "Save project &as",
-                     "Save with another name"});
-    Label(a.exit, {"&Konec", "Konec programu", "&Exit", "Exit program"});
+          {{"Nastavení publikace", "Publication's properties"},
+           {"Nastav|Nastavení vlastností publikace", "Setup|Setup electronical publication"}});
+    Label(a.projectFileList, {{"Soubory v projektu", "Files in project"},
+                              {"Obsah projektu|Kompletní seznam souborů v projektu",
+                               "Project contents|Complete list of files in project"}});
+    Label(a.newWithWizard,
+          {{"&Nový s průvodcem", "&New with wizard"},
+           {"Vytvořit nový projekt s průvodcem", "Create new project with wizard"}});
+    Label(a.open, {{"&Otevřít", "&Open"}, {"Otevřít existující projekt", "Open existing project"}});
+    Label(a.close, {{"&Zavřít", "&Close"}, {"Zavřít okno", "Close window"}});
+    Label(a.save,
+          {{"&Uložit projekt", "&Save project"}, {"Uložit soubor projektu", "Save project"}});
+    Label(a.saveAs, {{"Uložit projekt &jako", "Save project &as"},
+                     {"Uložit pod jiným jménem", "Save with another name"}});
+    Label(a.exit, {{"&Konec", "&Exit"}, {"Konec programu", "Exit program"}});
 
-    Label(a.creationMenu, {"&Tvorba", "Vytvoření elektronické publikace", "&Creation",
-                           "Create electronical publication"});
-    Label(a.build, {"Spustitelná publikace", "EXE|Vytvoř spustitelný soubor s daty",
-                    "Runable publication", "EXE|Create runable publication"});
-    Label(a.programSettings, {"Nastavení programu", "Nastavení|Nastavení programu Tomebind3",
-                              "Program settings", "Settings|Setup Tomebind3"});
+    Label(a.creationMenu,
+          {{"&Tvorba", "&Creation"},
+           {"Vytvoření elektronické publikace", "Create electronical publication"}});
+    Label(a.build, {{"Spustitelná publikace", "Runable publication"},
+                    {"EXE|Vytvoř spustitelný soubor s daty", "EXE|Create runable publication"}});
+    Label(a.programSettings,
+          {{"Nastavení programu", "Program settings"},
+           {"Nastavení|Nastavení programu Tomebind3", "Settings|Setup Tomebind3"}});
 
-    Label(a.windowsMenu, {"&Okna", "Upravit pozice oken", "&Windows", "Adjust windows postions"});
-    Label(a.cascade, {"&Kaskáda", "Uspořádat kaskádově", "&Cascade", "Tile"});
-    Label(a.tileHorizontal, {"&Horizontální dlaždice", "Horizontální dlaždice", "&Horizontal tiles",
-                             "Tile horizontaly"});
+    Label(a.windowsMenu,
+          {{"&Okna", "&Windows"}, {"Upravit pozice oken", "Adjust windows postions"}});
+    Label(a.cascade, {{"&Kaskáda", "&Cascade"}, {"Uspořádat kaskádově", "Tile"}});
+    Label(a.tileHorizontal, {{"&Horizontální dlaždice", "&Horizontal tiles"},
+                             {"Horizontální dlaždice", "Tile horizontaly"}});
     Label(a.tileVertical,
-          {"&Vertikální dlaždice", "Vertikální dlaždice", "&Vertical tiles", "Tile verticaly"});
-    Label(a.minimiseAll,
-          {"&Minimalizovat vše", "Všechny zmenšit", "&Minimalize all", "Minimalize all windows"});
+          {{"&Vertikální dlaždice", "&Vertical tiles"}, {"Vertikální dlaždice", "Tile verticaly"}});
+    Label(a.minimiseAll, {{"&Minimalizovat vše", "&Minimalize all"},
+                          {"Všechny zmenšit", "Minimalize all windows"}});
 
-    Label(a.helpMenu, {"&Nápověda", "Položky nápovědy", "&Help", "Help items"});
-    Label(a.creationSteps, {"&Tvorba", "Nápověda", "&Creation", "Help"});
-    Label(a.webPage, {"&WEB", "WEB|Webové stránky s kompletními návody a příklady", "&WEB",
-                      "WEB|Official web pages of author"});
-    Label(a.author, {"&Autor", "Informace o autorovi", "&Author", "About author"});
-    Label(a.licence, {"Licence", "Zobrazí licenci", "Licence", "View licence"});
+    Label(a.helpMenu, {{"&Nápověda", "&Help"}, {"Položky nápovědy", "Help items"}});
+    Label(a.creationSteps, {{"&Tvorba", "&Creation"}, {"Nápověda", "Help"}});
+    Label(a.webPage, {{"&WEB", "&WEB"},
+                      {"WEB|Webové stránky s kompletními návody a příklady",
+                       "WEB|Official web pages of author"}});
+    Label(a.author, {{"&Autor", "&Author"}, {"Informace o autorovi", "About author"}});
+    Label(a.licence, {{"Licence", "Licence"}, {"Zobrazí licenci", "View licence"}});
 
-    Label(a.toolNewWithWizard, {nullptr, "Nový s průvodcem|Vytvořit nový projekt s průvodcem",
-                                nullptr, "New + wizard|Use wizard to make new project"});
-    Label(a.toolNew, {nullptr, "Nový bez průvodce|Vytvořit nový projekt - bez průvodce", nullptr,
-                      "New|Make new project without wizard"});
-    Label(a.toolOpen, {nullptr, "Otevřít|Otevřít projekt", nullptr, "Open|Open project"});
-    Label(a.toolSave, {nullptr, "Uložit|Uložit projekt...", nullptr, "Save|Save project..."});
-    Label(a.toolBuild, {nullptr, "Vytvoř!|Vytvořit datový soubor / publikaci ...", nullptr,
-                        "Create!|Create new publication ..."});
-    Label(a.toolPublicationSettings,
-          {nullptr, "Nastav|Nastavení elektronické publikace", nullptr, "Setup|Do settings..."});
-    Label(a.toolProjectFiles, {nullptr, "Zobraz okno se soubory v elektronické publikaci", nullptr,
-                               "Show window with project files"});
+    Label(a.toolNewWithWizard, {{nullptr, nullptr},
+                                {"Nový s průvodcem|Vytvořit nový projekt s průvodcem",
+                                 "New + wizard|Use wizard to make new project"}});
+    Label(a.toolNew, {{nullptr, nullptr},
+                      {"Nový bez průvodce|Vytvořit nový projekt - bez průvodce",
+                       "New|Make new project without wizard"}});
+    Label(a.toolOpen, {{nullptr, nullptr}, {"Otevřít|Otevřít projekt", "Open|Open project"}});
+    Label(a.toolSave, {{nullptr, nullptr}, {"Uložit|Uložit projekt...", "Save|Save project..."}});
+    Label(a.toolBuild, {{nullptr, nullptr},
+                        {"Vytvoř!|Vytvořit datový soubor / publikaci ...",
+                         "Create!|Create new publication ..."}});
+    Label(
+        a.toolPublicationSettings,
+        {{nullptr, nullptr}, {"Nastav|Nastavení elektronické publikace", "Setup|Do settings..."}});
+    Label(a.toolProjectFiles,
+          {{nullptr, nullptr},
+           {"Zobraz okno se soubory v elektronické publikaci", "Show window with project files"}});
     Label(a.projectWindowToFront,
-          {"Okno s projektem na popředí...", "", "Project window to foreground...", ""});
+          {{"Okno s projektem na popředí...", "Project window to foreground..."}, {"", ""}});
     Label(a.viewAllFiles,
-          {"Seznam všech souborů v projektu...", "", "View all files in project", ""});
-    Label(a.toolDiskFiles,
-          {nullptr, "Zobraz okno se soubory na disku", nullptr, "Show window with files on disc"});
+          {{"Seznam všech souborů v projektu...", "View all files in project"}, {"", ""}});
+    Label(a.toolDiskFiles, {{nullptr, nullptr},
+                            {"Zobraz okno se soubory na disku", "Show window with files on disc"}});
     Label(a.toolProgramSettings,
-          {nullptr, "Nastavení|Nastavení programu Tomebind3", nullptr, "Settings|Setup Tomebind3"});
-    Label(a.toolCascade, {nullptr, "Kaskáda", nullptr, "Cascade"});
-    Label(a.toolTileHorizontal, {nullptr, "Horizontální dlaždice", nullptr, "Horizontal tiles"});
-    Label(a.toolTileVertical, {nullptr, "Vertikální dlaždice", nullptr, "Vertical tiles"});
-    Label(a.toolCommandBar, {nullptr, "Panel|Zobraz dolní příkazový panel pro práci s projektem",
-                             nullptr, "Toolbar|Show/hide second toolbar"});
-    Label(a.toolHelp, {nullptr, "Nápovéda|Okno s nápovědou", nullptr, "Nápovéda|Okno s nápovědou"});
+          {{nullptr, nullptr},
+           {"Nastavení|Nastavení programu Tomebind3", "Settings|Setup Tomebind3"}});
+    Label(a.toolCascade, {{nullptr, nullptr}, {"Kaskáda", "Cascade"}});
+    Label(a.toolTileHorizontal,
+          {{nullptr, nullptr}, {"Horizontální dlaždice", "Horizontal tiles"}});
+    Label(a.toolTileVertical, {{nullptr, nullptr}, {"Vertikální dlaždice", "Vertical tiles"}});
+    Label(a.toolCommandBar, {{nullptr, nullptr},
+                             {"Panel|Zobraz dolní příkazový panel pro práci s projektem",
+                              "Toolbar|Show/hide second toolbar"}});
+    Label(a.toolHelp,
+          {{nullptr, nullptr}, {"Nápovéda|Okno s nápovědou", "Nápovéda|Okno s nápovědou"}});
 
-    Label(a.synchronise,
-          {"Synchronizovat složky", "Synchronizovat|Sloučení obsahu složek na disku a v projektu",
-           "Synchronize folders", "Synchronizovat|Sloučení obsahu složek na disku a v projektu"});
-    Label(a.removeFile,
-          {"Odstranit vybraný soubor", "Odstranit|Odstranit vybraný soubor z projektu",
-           "Remove selected file", "Odstranit|Odstranit vybraný soubor z projektu"});
-    Label(a.removeFolder,
-          {"Odstranit vybranou složku", "Odstranit|Odstranit vybranou složku z projektu",
-           "Remove selected folder", "Odstranit|Odstranit vybranou složku z projektu"});
+    Label(a.synchronise, {{"Synchronizovat složky", "Synchronize folders"},
+                          {"Synchronizovat|Sloučení obsahu složek na disku a v projektu",
+                           "Synchronizovat|Sloučení obsahu složek na disku a v projektu"}});
+    Label(a.removeFile, {{"Odstranit vybraný soubor", "Remove selected file"},
+                         {"Odstranit|Odstranit vybraný soubor z projektu",
+                          "Odstranit|Odstranit vybraný soubor z projektu"}});
+    Label(a.removeFolder, {{"Odstranit vybranou složku", "Remove selected folder"},
+                           {"Odstranit|Odstranit vybranou složku z projektu",
+                            "Odstranit|Odstranit vybranou složku z projektu"}});
 }

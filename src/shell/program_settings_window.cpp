@@ -7,6 +7,7 @@
 #include "model/notifier.h"
 #include "model/program_settings.h"
 #include "model/project_model.h"
+#include "project_ui/ui_text.h"
 #include "texts/messages.h"
 
 #include <QButtonGroup>
@@ -27,10 +28,6 @@ constexpr int kWidth = 560;
 constexpr int kPagesHeight = 290;
 constexpr int kStripHeight = 40;
 constexpr int kSkipPage = 2;
-
-QString Pick(const char* english, const char* czech) {
-    return QString::fromUtf8(Language == 1 ? english : czech);
-}
 
 QLabel* AddNote(QVBoxLayout* layout) {
     auto* label = new QLabel;
@@ -184,81 +181,81 @@ void ProgramSettingsWindow::CreateStrip() {
 }
 
 void ProgramSettingsWindow::RelabelSettingsWindow() {
-    setWindowTitle(Pick("Tomebind3 settings", "Nastavení programu"));
-    pages_->setTabText(0, Pick("Memory", "Paměť"));
-    memoryGroup_->setTitle(Pick("Memory allocation", "Alokace paměti"));
-    getMem_->setText(Pick("Use GetMem (good for small (5MB) publications)",
-                          "Použít GetMem (vhodné pro malé publikace do 5MB)"));
-    globalAlloc_->setText(Pick("Use GlobalAlloc (but don't work everywhere)",
-                               "Použít GlobalAlloc (pro velké publikace, ne všude však funguje)"));
-    virtualAlloc_->setText(Pick("Use VirtualAlloc (recommended for Win98)",
-                                "Použít VirtualAlloc (pro Win98 doporučeno)"));
-    memoryNotes_[0]->setText(
-        Pick("Note: When using VirtualAlloc all memory is reserved immediately and then slowly",
-             "Pozn.: Při nastavení použití VirtualAlloc se alokuje celková požadovaná pamět"));
+    setWindowTitle(UiText({"Nastavení programu", "Tomebind3 settings"}));
+    pages_->setTabText(0, UiText({"Paměť", "Memory"}));
+    memoryGroup_->setTitle(UiText({"Alokace paměti", "Memory allocation"}));
+    getMem_->setText(UiText({"Použít GetMem (vhodné pro malé publikace do 5MB)",
+                             "Use GetMem (good for small (5MB) publications)"}));
+    globalAlloc_->setText(UiText({"Použít GlobalAlloc (pro velké publikace, ne všude však funguje)",
+                                  "Use GlobalAlloc (but don't work everywhere)"}));
+    virtualAlloc_->setText(UiText({"Použít VirtualAlloc (pro Win98 doporučeno)",
+                                   "Use VirtualAlloc (recommended for Win98)"}));
+    memoryNotes_[0]->setText(UiText(
+        {"Pozn.: Při nastavení použití VirtualAlloc se alokuje celková požadovaná pamět",
+         "Note: When using VirtualAlloc all memory is reserved immediately and then slowly"}));
     memoryNotes_[1]->setText(
-        Pick("commited.", "okamžitě, kdežto u ostatních metod se alokuje postupně."));
+        UiText({"okamžitě, kdežto u ostatních metod se alokuje postupně.", "commited."}));
     memoryNotes_[2]->setText(
-        Pick("If memory allocation error occurs, try to use any other memory allocation",
-             "Pokud se objeví chyba alokace paměti při některé ze zvolených metod, zkuste"));
-    memoryNotes_[3]->setText(Pick("method.", "použít metodu jinou."));
+        UiText({"Pokud se objeví chyba alokace paměti při některé ze zvolených metod, zkuste",
+                "If memory allocation error occurs, try to use any other memory allocation"}));
+    memoryNotes_[3]->setText(UiText({"použít metodu jinou.", "method."}));
 
-    pages_->setTabText(1, Pick("HTML Parser", "HTML Parser"));
-    allowParser_->setText(Pick("Modifying of HTML files is enabled (necessary!)",
-                               "Úprava HTML souborů je povolena (nutné!)"));
+    pages_->setTabText(1, UiText({"HTML Parser", "HTML Parser"}));
+    allowParser_->setText(UiText({"Úprava HTML souborů je povolena (nutné!)",
+                                  "Modifying of HTML files is enabled (necessary!)"}));
     debugSave_->setText(
-        Pick("Save modified files to disc (usefull only for check/debug)",
-             "Ukládat upravené verze na disk (zpomaluje, užitečné pouze pro kontrolu)"));
-    cram_->setText(
-        Pick("Cram HTML files (little compression)", "Provést jednoduchou kompresi HTML souborů"));
-    doMetas_->setText(Pick("Modify paths in META tags (meta-refresh)",
-                           "Upravovat cesty v META tagech (meta-refresh)"));
-    infoAboutParsing_->setText(Pick("Writeout informations about HTML files when creating EP",
-                                    "Vypisovat informace o parserování při tvorbě EP"));
+        UiText({"Ukládat upravené verze na disk (zpomaluje, užitečné pouze pro kontrolu)",
+                "Save modified files to disc (usefull only for check/debug)"}));
+    cram_->setText(UiText(
+        {"Provést jednoduchou kompresi HTML souborů", "Cram HTML files (little compression)"}));
+    doMetas_->setText(UiText({"Upravovat cesty v META tagech (meta-refresh)",
+                              "Modify paths in META tags (meta-refresh)"}));
+    infoAboutParsing_->setText(UiText({"Vypisovat informace o parserování při tvorbě EP",
+                                       "Writeout informations about HTML files when creating EP"}));
     parserNotes_[0]->setText(
-        Pick("Modification of HTML files is necessary because relative paths.",
-             "Úprava HTML souborů je nutná z hlediska správného nastavení relativních cest."));
+        UiText({"Úprava HTML souborů je nutná z hlediska správného nastavení relativních cest.",
+                "Modification of HTML files is necessary because relative paths."}));
     parserNotes_[1]->setText(
-        Pick("If you don't do it, Vellumo will not work correctly.",
-             "Neprovede-li se, nebude fungovat správné načítání a zobrazování stránek"));
+        UiText({"Neprovede-li se, nebude fungovat správné načítání a zobrazování stránek",
+                "If you don't do it, Vellumo will not work correctly."}));
     parserNotes_[2]->setText(
-        Pick("Parser changes only attributes in tags like \"A\", \"FRAME\", \"IMG\", etc.",
-             "ve Vellumo. Úprava se týka pouze tagů jako je \"A\", \"FRAME\", \"IMG\", atd."));
+        UiText({"ve Vellumo. Úprava se týka pouze tagů jako je \"A\", \"FRAME\", \"IMG\", atd.",
+                "Parser changes only attributes in tags like \"A\", \"FRAME\", \"IMG\", etc."}));
     parserNotes_[3]->setText(
-        Pick("Control modified files will be save to the same folder as originals.",
-             "Kontrolní upravené soubory jsou uloženy do stejné složky jako originály."));
-    parserNotes_[4]->setText(Pick("Only it's names are changed (added prefix: \"VLMOD_\").",
-                                  "Změněno je pouze jejich jméno (přidána předpona \"VLMOD_\")."));
+        UiText({"Kontrolní upravené soubory jsou uloženy do stejné složky jako originály.",
+                "Control modified files will be save to the same folder as originals."}));
+    parserNotes_[4]->setText(UiText({"Změněno je pouze jejich jméno (přidána předpona \"VLMOD_\").",
+                                     "Only it's names are changed (added prefix: \"VLMOD_\")."}));
 
-    pages_->setTabText(2, Pick("Skip files", "Vynechat soubory"));
+    pages_->setTabText(2, UiText({"Vynechat soubory", "Skip files"}));
     skipBak_->setText(
-        Pick("Don't insert files with BAK extension", "Nevkládat soubory s příponou BAK"));
-    skipTildeFirst_->setText(Pick("Don't insert files with extension starting with ~ (tilde)",
-                                  "Nevkládat soubory s příponou začínající na ~ (vlnovku)"));
-    skipTildeLast_->setText(Pick("Don't insert files ending with ~ (tilde)",
-                                 "Nevkládat soubory s příponou končící na ~ (vlnovku)"));
+        UiText({"Nevkládat soubory s příponou BAK", "Don't insert files with BAK extension"}));
+    skipTildeFirst_->setText(UiText({"Nevkládat soubory s příponou začínající na ~ (vlnovku)",
+                                     "Don't insert files with extension starting with ~ (tilde)"}));
+    skipTildeLast_->setText(UiText({"Nevkládat soubory s příponou končící na ~ (vlnovku)",
+                                    "Don't insert files ending with ~ (tilde)"}));
     skipListed_->setText(
-        Pick("Don't inser files: (separate ext. with semicolon)",
-             "Nevkládat následující soubory: (přípony oddělte středníkem a pište bez tečky)"));
-    skipWarning_->setText(Pick("Maximally 63 extensions!!!", "Maximálně 63 přípon!!!"));
+        UiText({"Nevkládat následující soubory: (přípony oddělte středníkem a pište bez tečky)",
+                "Don't inser files: (separate ext. with semicolon)"}));
+    skipWarning_->setText(UiText({"Maximálně 63 přípon!!!", "Maximally 63 extensions!!!"}));
     skipNotes_[0]->setText(
-        Pick("This setting will be only applied to new files inserted to",
-             "Zdejší nastavení se použije pouze při filtraci nových souborů vkládaných do"));
-    skipNotes_[1]->setText(Pick("project.", "projektu."));
+        UiText({"Zdejší nastavení se použije pouze při filtraci nových souborů vkládaných do",
+                "This setting will be only applied to new files inserted to"}));
+    skipNotes_[1]->setText(UiText({"projektu.", "project."}));
 
-    pages_->setTabText(3, Pick("Miscellaneous", "Obecné nastavení"));
+    pages_->setTabText(3, UiText({"Obecné nastavení", "Miscellaneous"}));
     flatScrollBars_->setText(
-        Pick("Use flat scrollbars", "Používat ploché posuvníky (flat scrollbars)"));
+        UiText({"Používat ploché posuvníky (flat scrollbars)", "Use flat scrollbars"}));
     flatNotes_[0]->setText(
-        Pick("Some versions of Windows can have problems with it, because of",
-             "Některé verze Windows mohou mít s tímto problémy, příčinou je stará verze"));
+        UiText({"Některé verze Windows mohou mít s tímto problémy, příčinou je stará verze",
+                "Some versions of Windows can have problems with it, because of"}));
     flatNotes_[1]->setText(
-        Pick("DLL libary COMCTL32.DLL (Windows). Download new version from internet!",
-             "DLL knihovny COMCTL32.DLL (Windows). Sežeňte si novou z internetu!"));
+        UiText({"DLL knihovny COMCTL32.DLL (Windows). Sežeňte si novou z internetu!",
+                "DLL libary COMCTL32.DLL (Windows). Download new version from internet!"}));
     restartNote_->setText(
-        Pick("Changes on this tab become valid after Tomebind3 restart.",
-             "Změny na této stránce vejdou v platnost po restartu programu Tomebind3."));
-    cancel_->setText(Pick("Cancel", "Storno"));
+        UiText({"Změny na této stránce vejdou v platnost po restartu programu Tomebind3.",
+                "Changes on this tab become valid after Tomebind3 restart."}));
+    cancel_->setText(UiText({"Storno", "Cancel"}));
 }
 
 ProgramSettingsForm ProgramSettingsWindow::Form() const {

@@ -1,5 +1,6 @@
 #include "shell/qt_project_dialogs.h"
 
+#include "project_ui/ui_text.h"
 #include "texts/messages.h"
 
 #include <QDir>
@@ -52,7 +53,7 @@ QStringList NameFiltersOf(const std::string& pairs) {
 std::optional<std::string> QtProjectDialogs::ChooseProjectToOpen(const std::string& folder,
                                                                  const std::string& fileName) {
     QFileDialog dialog(owner_);
-    dialog.setWindowTitle(Language == 1 ? "Select project" : "Vyberte projekt");
+    dialog.setWindowTitle(UiText({"Vyberte projekt", "Select project"}));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(NameFiltersOf("Projekt Vellumo (*.VLP)|*.VLP|Všechny soubory|*.*"));

@@ -3,6 +3,7 @@
 #include "shell/maker_info.h"
 #include "shell/packed_bitmap.h"
 
+#include "project_ui/ui_text.h"
 #include "texts/messages.h"
 
 #include <QBasicTimer>
@@ -166,12 +167,9 @@ void StartDialog::CreateControls() {
 }
 
 void StartDialog::RelabelStartDialog() {
-    const bool english = Language == 1;
-    open_->setText(english ? QStringLiteral("Open project") : QStringLiteral("Otevřít projekt"));
-    wizard_->setText(english ? QStringLiteral("New project wizard")
-                             : QStringLiteral("Průvodce novým projektem"));
-    continue_->setText(english ? QStringLiteral("Continue without wizard")
-                               : QStringLiteral("Pokračovat bez průvodce"));
+    open_->setText(UiText({"Otevřít projekt", "Open project"}));
+    wizard_->setText(UiText({"Průvodce novým projektem", "New project wizard"}));
+    continue_->setText(UiText({"Pokračovat bez průvodce", "Continue without wizard"}));
 }
 
 void StartDialog::ShowStartForm() {

@@ -1,5 +1,6 @@
 #include "shell/wait_window.h"
 
+#include "project_ui/ui_text.h"
 #include "texts/messages.h"
 
 #include <QLabel>
@@ -75,7 +76,7 @@ bool WaitWindow::Animating() const {
 }
 
 void WaitWindow::showEvent(QShowEvent* event) {
-    setWindowTitle(Language == 1 ? QStringLiteral("Working...") : QStringLiteral("Pracuji..."));
+    setWindowTitle(UiText({"Pracuji...", "Working..."}));
     if (parentWidget())
         move(parentWidget()->geometry().center() - rect().center());
     animation_->Start();

@@ -22,4 +22,13 @@ inline const char* Choose(const BiText& text, std::int32_t language) {
 }
 
 // The form of the current interface language.
-inline const char* Choose(const BiText& text) { return Choose(text, Language); }
+inline const char* Choose(const BiText& text) {
+    return Choose(text, Language);
+}
+
+// The current interface language, for what is indexed by it (Czech 0,
+// English 1) rather than written as a pair.
+inline UiLanguage InterfaceLanguage() {
+    return Language == static_cast<std::int32_t>(UiLanguage::English) ? UiLanguage::English
+                                                                      : UiLanguage::Czech;
+}

@@ -5,15 +5,14 @@
 // of use, so a language switch reaches every later message.
 #pragma once
 
+#include "texts/bilingual.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 
-// 0 Czech, 1 English; any other value is treated as Czech.
-extern std::int32_t Language;
-
-// Fills every entry with its English form when Language is 1, otherwise
-// with its Czech form. The catalogue is already Czech before the first call.
+// Fills every entry with its form in the interface language (Choose). The catalogue is already
+// Czech before the first call.
 void AssignMessages();
 
 // One entry with both compiled-in forms, for code that must see the whole
@@ -21,8 +20,7 @@ void AssignMessages();
 struct CatalogueEntry {
     const char* Name;
     std::string* Text;
-    const char* English;
-    const char* Czech;
+    BiText Forms;
 };
 std::span<const CatalogueEntry> CatalogueEntries();
 
@@ -142,3 +140,7 @@ extern std::string MsgNewSkinIniManual;
 extern std::string MsgNoSkinIniAsk;
 extern std::string MsgPoorPreparation;
 extern std::string FmtSkinIniReplaced;
+// Logged in Czech in both languages: the two forms are the same text.
+extern std::string MsgSkinsBeforeWorkList;
+extern std::string MsgGeneratedIniEmpty;
+extern std::string MsgSkinPictureEmpty;

@@ -110,19 +110,24 @@ TEST_F(MessagesTest, LanguageSwitchReachesEveryEntry) {
     for (const std::int32_t czechValue : {0, 2, -1}) {
         Switch(1);
         for (const CatalogueEntry& e : CatalogueEntries())
-            EXPECT_EQ(*e.Text, e.English) << e.Name;
+            EXPECT_EQ(*e.Text, e.Forms.english) << e.Name;
         Switch(czechValue);
         for (const CatalogueEntry& e : CatalogueEntries())
-            EXPECT_EQ(*e.Text, e.Czech) << e.Name << " with Language " << czechValue;
+            EXPECT_EQ(*e.Text, e.Forms.czech) << e.Name << " with Language " << czechValue;
     }
 }
 
 TEST_F(MessagesTest, EveryEntryIsTranslatedAndDistinct) {
     std::set<std::string> names;
     std::set<const std::string*> variables;
+    // Logged in Czech whatever the language; every other entry has both forms.
+    const std::set<std::string> czechOnly = {"MsgSkinsBeforeWorkList", "MsgGeneratedIniEmpty",
+                                             "MsgSkinPictureEmpty"};
     for (const CatalogueEntry& e : CatalogueEntries()) {
-        EXPECT_NE(std::string(e.English), std::string(e.Czech)) << e.Name;
-        EXPECT_FALSE(std::string(e.English).empty()) << e.Name;
+        EXPECT_EQ(czechOnly.contains(e.Name),
+                  std::string(e.Forms.english) == std::string(e.Forms.czech))
+            << e.Name;
+        EXPECT_FALSE(std::string(e.Forms.english).empty()) << e.Name;
         EXPECT_TRUE(names.insert(e.Name).second) << "duplicate " << e.Name;
         EXPECT_TRUE(variables.insert(e.Text).second) << "shared variable " << e.Name;
     }
@@ -131,10 +136,10 @@ TEST_F(MessagesTest, EveryEntryIsTranslatedAndDistinct) {
 TEST_F(MessagesTest, TranslationsKeepPlaceholdersAndLineBreaks) {
     for (const CatalogueEntry& e : CatalogueEntries()) {
         const bool isTemplate = std::string(e.Name).starts_with("Fmt");
-        const auto english = Placeholders(e.English);
-        EXPECT_EQ(english, Placeholders(e.Czech)) << e.Name;
+        const auto english = Placeholders(e.Forms.english);
+        EXPECT_EQ(english, Placeholders(e.Forms.czech)) << e.Name;
         EXPECT_EQ(isTemplate, !english.empty()) << e.Name;
-        EXPECT_EQ(LineBreaks(e.English), LineBreaks(e.Czech)) << e.Name;
+        EXPECT_EQ(LineBreaks(e.Forms.english), LineBreaks(e.Forms.czech)) << e.Name;
     }
 }
 
