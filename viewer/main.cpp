@@ -2,6 +2,7 @@
 // --open. Listing, checking and extracting need no display.
 #include "package/publication.h"
 #include "package/publication_commands.h"
+#include "viewer/viewer_language.h"
 #include "viewer/viewer_window.h"
 
 #include <QApplication>
@@ -142,9 +143,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
+    SpeakViewerLanguage(app, publication->Options().ViewerLanguage);
     try {
         ViewerWindow viewer(*publication);
-        if (!viewer.ShowFirstPage())
+        if (!viewer.ShowStartPage())
             return 1;
         viewer.Present();
         return app.exec();

@@ -95,9 +95,13 @@ void PageBrowser::keyPressEvent(QKeyEvent* event) {
 }
 
 void PageBrowser::contextMenuEvent(QContextMenuEvent* event) {
-    // The right button belongs to the history (or to nothing): no menu
-    // that could copy, select all or show the source.
+    // Never the text view's own menu, which could copy, select all or
+    // show the source: the viewer's menu, unless the right button already
+    // went back.
     event->accept();
+    if (event->reason() == QContextMenuEvent::Mouse && rightClickBack_)
+        return;
+    emit menuRequested(event->globalPos());
 }
 
 bool PageBrowser::viewportEvent(QEvent* event) {

@@ -30,6 +30,9 @@ public:
 
 signals:
     void backRequested();
+    // The reader asked for the menu: the Menu key, or the right button
+    // when it does not go back. `at` is a global position.
+    void menuRequested(const QPoint& at);
     // The mouse entered a link (for the over sound).
     void linkEntered(const QString& href);
 

@@ -36,6 +36,11 @@ HintStyle HintStyleOf(const TViewerOptions& o) {
     return style;
 }
 
+PageColours ProjectColours(const TViewerOptions& o) {
+    const auto name = [](std::uint32_t stored) { return ColourOf(stored).name().toStdString(); };
+    return {name(o.FontColor), name(o.LinkColor), name(o.VisitedLinkColor)};
+}
+
 void ApplyPageStyle(PageBrowser& browser, const TViewerOptions& o) {
     QPalette palette = browser.palette();
     palette.setColor(QPalette::Base, ColourOf(o.BackColor));
@@ -44,8 +49,6 @@ void ApplyPageStyle(PageBrowser& browser, const TViewerOptions& o) {
     palette.setColor(QPalette::LinkVisited, ColourOf(o.VisitedLinkColor));
     browser.setPalette(palette);
     browser.document()->setDefaultFont(DefaultFontOf(o.DefaultFont));
-    browser.document()->setDefaultStyleSheet(
-        QStringLiteral("a { color: %1; }").arg(ColourOf(o.LinkColor).name()));
     browser.setVerticalScrollBarPolicy(o.AlwaysVScroll ? Qt::ScrollBarAlwaysOn
                                                        : Qt::ScrollBarAsNeeded);
     browser.SetSelectAllowed(o.AllowSelect != 0);

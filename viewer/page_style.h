@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/viewer_options.h"
+#include "viewer/page_meta.h"
 
 #include <QColor>
 #include <QFont>
@@ -15,7 +16,11 @@ QColor ColourOf(std::uint32_t stored);
 QFont DefaultFontOf(std::uint8_t defaultFont);
 HintStyle HintStyleOf(const TViewerOptions& options);
 
+// The project's text, link and visited-link colours, the defaults every
+// page starts from.
+PageColours ProjectColours(const TViewerOptions& options);
+
 // Colours and font apply where a page sets none: they go into the view's
-// palette and the document's default style, which a page's own body
-// attributes and style sheets override.
+// palette (each page's default style sheet comes from ProjectColours), which
+// a page's own body attributes and style sheets override.
 void ApplyPageStyle(PageBrowser& browser, const TViewerOptions& options);

@@ -7,6 +7,11 @@
 #include "viewer/page_markup.h"
 #include "viewer/page_style.h"
 #include "viewer/picture_window.h"
+#include "viewer/reader_bar.h"
+#include "viewer/reading_place.h"
+#include "viewer/reader_texts.h"
+#include "viewer/search_window.h"
+#include "viewer/text_search.h"
 #include "viewer/skin_frame.h"
 #include "viewer/viewer_texts.h"
 
@@ -24,47 +29,17 @@
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
-#include <set>
 
 namespace {
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-std::string ExtensionOf(const std::string& name) {
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string::npos || name.find('\\', dot) != std::string::npos)
-        return {};
-    return name.substr(dot + 1);
-}
-
-bool IsPicture(const std::string& name) {
-    static const std::set<std::string> kPictures = {"GIF", "JPG", "JPEG", "PNG", "BMP",
-                                                    "XPM", "PBM", "PGM",  "PPM"};
-    return kPictures.count(ExtensionOf(name)) != 0;
-}
-
-bool IsHtml(const std::string& name) {
-    static const std::set<std::string> kPages = {"HTM", "HTML", "SHTML", "XHTML"};
-    return kPages.count(ExtensionOf(name)) != 0;
-}
-
-bool IsText(const std::string& name) {
-    return ExtensionOf(name) == "TXT";
-}
-
-QString PageText(const QByteArray& bytes) {
-    // Pages may name their own character set; unnamed ones are UTF-8,
-    // the form the authoring tool keeps its texts in.
-    QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
-    if (!decoder.isValid())
-        decoder = QStringDecoder(QStringDecoder::Utf8);
-    return decoder.decode(bytes);
 }
 
 QScreen* ScreenOf(const QWidget* widget) {
@@ -92,7 +67,10 @@ ViewerPrompts DesktopPrompts(QWidget* owner) {
 
 ViewerWindow::ViewerWindow(const Publication& publication, QWidget* parent)
     : QWidget(parent), publication_(publication), language_(publication.Options().ViewerLanguage),
-      prompts_(DesktopPrompts(this)), browser_(new PageBrowser(this)) {
+      prompts_(DesktopPrompts(this)), browser_(new PageBrowser(this)),
+      pageColours_(ProjectColours(publication.Options())), refreshTimer_(new QTimer(this)),
+      placeFile_(ReadingPlaceFile(PublicationIdentity(publication.Items(),
+                                                      publication.String(pkg::kFirstShownPakPath)))) {
     const TViewerOptions& options = publication_.Options();
     ReadSkin();
     ApplyWindowLook();
@@ -113,21 +91,115 @@ ViewerWindow::ViewerWindow(const Publication& publication, QWidget* parent)
     connect(browser_, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& url) { Follow(url.toString()); });
     connect(browser_, &PageBrowser::backRequested, this, &ViewerWindow::GoBack);
+    connect(browser_, &PageBrowser::menuRequested, this, &ViewerWindow::ShowMenu);
+    refreshTimer_->setSingleShot(true);
+    connect(refreshTimer_, &QTimer::timeout, this, &ViewerWindow::RunRefresh);
     BuildMenu();
     BuildSkinControls();
+    BuildReaderBar();
+    BuildShortcuts();
+    PlaceChildren();
+}
 
-    const auto shortcut = [this](const QKeySequence& keys, void (ViewerWindow::*slot)()) {
+void ViewerWindow::BuildShortcuts() {
+    const auto shortcut = [this](const QKeySequence& keys, auto slot) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, slot);
     };
     shortcut(QKeySequence(Qt::ALT | Qt::Key_Left), &ViewerWindow::GoBack);
     shortcut(QKeySequence(Qt::Key_Backspace), &ViewerWindow::GoBack);
     shortcut(QKeySequence(Qt::ALT | Qt::Key_Right), &ViewerWindow::GoForward);
-    if (options.AllowSelect)
+    if (publication_.Options().AllowSelect)
         shortcut(QKeySequence::Find, &ViewerWindow::Find);
-    PlaceChildren();
+    // A way out that needs no window manager and no visible button: the
+    // window takes Esc, Ctrl+Q and Alt+F4 itself. Alt+F4 is a close
+    // request (quitting at once when the publication says so); the others
+    // ask first. The picture window keeps Esc for itself while it has the
+    // keyboard.
+    shortcut(QKeySequence(Qt::Key_Escape), &ViewerWindow::AskQuit);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &ViewerWindow::AskQuit);
+    shortcut(QKeySequence(Qt::ALT | Qt::Key_F4), [this] { close(); });
+    // The menu from the keyboard opens at the page's top left corner.
+    const auto menuAtPage = [this] { ShowMenu(browser_->mapToGlobal(QPoint(8, 8))); };
+    shortcut(QKeySequence(Qt::Key_Menu), menuAtPage);
+    shortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), menuAtPage);
 }
 
-ViewerWindow::~ViewerWindow() = default;
+void ViewerWindow::BuildReaderBar() {
+    // A skin that draws its own menu or exit button needs no other; every
+    // other window (the manual skin, a skin picture without those buttons)
+    // gets the plain row.
+    for (const SkinButton* button : buttons_)
+        if (button->Action() == skin::Command::AskExit || button->Action() == skin::Command::Menu)
+            return;
+    bar_ = new ReaderBar(language_, this);
+    connect(bar_, &ReaderBar::backClicked, this, &ViewerWindow::GoBack);
+    connect(bar_, &ReaderBar::forwardClicked, this, &ViewerWindow::GoForward);
+    connect(bar_, &ReaderBar::menuClicked, this, &ViewerWindow::ShowMenu);
+    connect(bar_, &ReaderBar::quitClicked, this, &ViewerWindow::AskQuit);
+}
+
+void ViewerWindow::ShowMenu(const QPoint& at) {
+    menu_->popup(at);
+}
+
+ViewerWindow::~ViewerWindow() {
+    stopIndexing_ = true;
+    if (indexer_.joinable())
+        indexer_.join();
+}
+
+void ViewerWindow::StartIndexing() {
+    if (indexer_.joinable())
+        return;
+    indexer_ = std::thread([this] {
+        auto index = std::make_shared<const SearchIndex>(BuildSearchIndex(publication_, stopIndexing_));
+        if (stopIndexing_)
+            return;
+        // Handed over on the window's thread; dropped if the window is gone.
+        QMetaObject::invokeMethod(this, [this, index] { TakeIndex(index); }, Qt::QueuedConnection);
+    });
+}
+
+void ViewerWindow::TakeIndex(std::shared_ptr<const SearchIndex> index) {
+    index_ = std::move(index);
+    if (search_)
+        search_->SetIndex(index_);
+}
+
+SearchWindow* ViewerWindow::SearchPublication() {
+    if (!search_) {
+        search_ = new SearchWindow(language_, this);
+        search_->SetIndex(index_);
+        connect(search_, &SearchWindow::openRequested, this,
+                [this](const QString& entry, const QString& word) {
+                    OpenAt(entry.toStdString(), word);
+                });
+    }
+    StartIndexing();
+    search_->show();
+    search_->raise();
+    search_->Query()->setFocus();
+    return search_;
+}
+
+void ViewerWindow::OpenAt(const std::string& entry, const QString& word) {
+    if (entry != currentEntry_ && !Navigate({entry, {}, 0}))
+        return;
+    const QTextCursor hit = browser_->document()->find(word);
+    if (hit.isNull())
+        return;
+    // Marked with an extra selection, which shows whether or not the
+    // publication lets the reader select.
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = hit;
+    mark.format.setBackground(QColor(255, 230, 0));
+    mark.format.setForeground(Qt::black);
+    browser_->setExtraSelections({mark});
+    QTextCursor at(hit);
+    at.clearSelection();
+    browser_->setTextCursor(at);
+    browser_->ensureCursorVisible();
+}
 
 void ViewerWindow::ReadSkin() {
     // The band of this screen names the skin INI; an empty name falls back
@@ -204,6 +276,10 @@ void ViewerWindow::BuildMenu() {
                      &ViewerWindow::GoForward);
     menu_->addAction(Q(ViewerString(ViewerText::FirstPage, language_)), this,
                      [this] { ShowFirstPage(); });
+    if (publication_.Options().AllowSelect)
+        menu_->addAction(Q(ViewerString(ViewerText::Find, language_)), this, &ViewerWindow::Find);
+    menu_->addAction(QString::fromUtf8(Choose(reader_text::kSearchPublication, language_)), this,
+                     &ViewerWindow::SearchPublication);
     menu_->addSeparator();
     menu_->addAction(Q(ViewerString(ViewerText::About, language_)), this, [this] {
         prompts_.inform(
@@ -215,7 +291,13 @@ void ViewerWindow::BuildMenu() {
 
 void ViewerWindow::PlaceChildren() {
     const int w = width(), h = height();
-    browser_->setGeometry(ToQRect(skin::Place(layout_.htmlView, w, h)));
+    // The bar takes a strip at the top; the page fills the rest as the
+    // skin places it.
+    const int barHeight = bar_ ? bar_->sizeHint().height() : 0;
+    if (bar_)
+        bar_->setGeometry(0, 0, w, barHeight);
+    browser_->setGeometry(
+        ToQRect(skin::Place(layout_.htmlView, w, h - barHeight)).translated(0, barHeight));
     for (SkinButton* button : buttons_)
         button->setGeometry(ToQRect(skin::Place(button->Spec().at, w, h)));
     if (progress_)
@@ -234,7 +316,7 @@ void ViewerWindow::RunCommand(skin::Command command, const QPoint& at) {
         GoForward();
         break;
     case skin::Command::Menu:
-        menu_->popup(at);
+        ShowMenu(at);
         break;
     case skin::Command::None:
         break;
@@ -246,6 +328,8 @@ void ViewerWindow::Present() {
         showFullScreen();
     else
         show();
+    // Once the first page is up, the index builds beside the reader.
+    QTimer::singleShot(0, this, &ViewerWindow::StartIndexing);
 }
 
 std::optional<std::size_t> ViewerWindow::Resolve(const std::string& path) const {
@@ -324,15 +408,21 @@ void ViewerWindow::Follow(const QString& href) {
         return;
     }
     const std::string& name = publication_.Items()[*index].Name;
-    if (IsPicture(name)) {
+    switch (KindOfEntry(*index)) {
+    case EntryKind::Picture:
         ShowPicture(*index);
         return;
-    }
-    if (!IsHtml(name) && !IsText(name)) {
+    case EntryKind::Other:
+        OpenOutside(*index);
+        return;
+    case EntryKind::Runnable:
         Inform(Q(ViewerString(ViewerText::NotShowable, language_)).arg(Q(name)));
         return;
+    case EntryKind::Page:
+    case EntryKind::Text:
+        Navigate({name, target.fragment, 0});
+        return;
     }
-    Navigate({name, target.fragment, 0});
 }
 
 bool ViewerWindow::Navigate(const HistoryPlace& place) {
@@ -341,6 +431,10 @@ bool ViewerWindow::Navigate(const HistoryPlace& place) {
         return false;
     history_.SetCurrentScroll(scroll);
     history_.Visit(place);
+    // Only a newly visited page moves on by itself: going back to it lets
+    // the reader stay.
+    if (shownRefresh_)
+        ArmRefresh(*shownRefresh_);
     return true;
 }
 
@@ -360,17 +454,22 @@ bool ViewerWindow::ShowPlace(const HistoryPlace& place) {
     }
     if (progress_)
         progress_->setVisible(true);
+    refreshTimer_->stop();
+    browser_->setExtraSelections({});
     currentEntry_ = place.entry;
-    if (IsText(place.entry))
-        browser_->setPlainText(QString::fromUtf8(bytes));
+    const std::string head = bytes.first(std::min<qsizetype>(bytes.size(), kSniffBytes)).toStdString();
+    if (KindOf(place.entry, head) == EntryKind::Text)
+        ShowText(bytes);
     else
-        browser_->setHtml(
-            PageText(QByteArray::fromStdString(WithStyleSheetTypes(bytes.toStdString()))));
-    ColourVisitedLinks();
+        ShowPage(bytes);
+
     if (!place.fragment.empty())
         browser_->scrollToAnchor(Q(place.fragment));
     else
         browser_->verticalScrollBar()->setValue(place.scroll);
+    // Before the window is shown the page has no height to scroll in: the
+    // place is taken once it has.
+    pendingScroll_ = browser_->verticalScrollBar()->value() != place.scroll ? place.scroll : -1;
     if (progress_) {
         progress_->setValue(100);
         progress_->setVisible(!layout_.progress.onlyWhenWorking);
@@ -411,8 +510,8 @@ void ViewerWindow::ShowPicture(std::size_t index) {
 void ViewerWindow::ColourVisitedLinks() {
     // The page's own link colours stay; only links drawn in the default
     // link colour turn to the visited colour.
-    const QColor linkColour = ColourOf(publication_.Options().LinkColor);
-    const QColor visitedColour = ColourOf(publication_.Options().VisitedLinkColor);
+    const QColor linkColour(Q(pageColours_.link));
+    const QColor visitedColour(Q(pageColours_.visited));
     QTextDocument* document = browser_->document();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -474,16 +573,17 @@ void ViewerWindow::Find() {
 }
 
 void ViewerWindow::closeEvent(QCloseEvent* event) {
-    if (quitting_ || publication_.Options().QuitOnAltF4) {
-        event->accept();
+    const std::string& word = publication_.String(pkg::kExitAsk);
+    const bool leaving = quitting_ || publication_.Options().QuitOnAltF4 ||
+                         prompts_.confirm(Q(ViewerString(ViewerText::Question, language_)),
+                                          Q(QuitQuestion(word.empty() ? "Vellumo" : word, language_)));
+    if (!leaving) {
+        event->ignore();
         return;
     }
-    const std::string& word = publication_.String(pkg::kExitAsk);
-    if (prompts_.confirm(Q(ViewerString(ViewerText::Question, language_)),
-                         Q(QuitQuestion(word.empty() ? "Vellumo" : word, language_))))
-        event->accept();
-    else
-        event->ignore();
+    if (!currentEntry_.empty())
+        SaveReadingPlace(placeFile_, {currentEntry_, browser_->verticalScrollBar()->value()});
+    event->accept();
 }
 
 void ViewerWindow::paintEvent(QPaintEvent*) {
@@ -494,6 +594,17 @@ void ViewerWindow::paintEvent(QPaintEvent*) {
     PaintSkinFrame(painter, layout_, skinPicture_, size(), active);
     if (layout_.showSkinText)
         PaintSkinText(painter, layout_, size(), active, ShownTitle());
+}
+
+void ViewerWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (pendingScroll_ < 0)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (pendingScroll_ >= 0)
+            browser_->verticalScrollBar()->setValue(pendingScroll_);
+        pendingScroll_ = -1;
+    });
 }
 
 void ViewerWindow::resizeEvent(QResizeEvent* event) {

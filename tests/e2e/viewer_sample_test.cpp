@@ -48,6 +48,13 @@ private slots:
         QVERIFY(browser->toPlainText().contains("A year of small observations"));
         QVERIFY(
             viewer.grab().save(qEnvironmentVariable("TB_SCREENSHOT_DIR") + "/vellumo_sample.png"));
+
+        // The start page moves on to the contents by itself after its
+        // delay of two seconds.
+        viewer.Follow("start.htm");
+        QCOMPARE(viewer.CurrentEntry(), std::string("START.HTM"));
+        QCOMPARE(viewer.PendingRefreshMs(), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(viewer.CurrentEntry(), std::string("INDEX.HTM"), 5000);
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
     }
 };

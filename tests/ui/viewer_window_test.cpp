@@ -1,173 +1,10 @@
 // The viewer's window over a small publication: first page, links into a
 // folder and back, pictures, style sheets, the options block, the skin
 // picture's buttons and the questions it asks.
-#include "builder/skin_ini.h"
-#include "link_point.h"
-#include "package/publication.h"
-#include "test_publication.h"
-#include "viewer/hint_popup.h"
-#include "viewer/link_sounds.h"
-#include "viewer/page_browser.h"
-#include "viewer/picture_window.h"
-#include "viewer/skin_frame.h"
-#include "viewer/viewer_window.h"
-
-#include <QAbstractTextDocumentLayout>
-#include <QApplication>
-#include <QBuffer>
-#include <QClipboard>
-#include <QImage>
-#include <QMenu>
-#include <QScrollBar>
-#include <QTest>
-#include <QTextBlock>
-#include <QTextDocument>
-
-#include <filesystem>
-#include <optional>
+#include "viewer_fixture.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string Png(int w, int h, QColor colour) {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
-
-std::string Lines(int count) {
-    std::string lines;
-    for (int i = 0; i < count; ++i)
-        lines += "<p>Line " + std::to_string(i) + "</p>";
-    return lines;
-}
-
-// A short silent sound in the RIFF WAVE form.
-std::string Wav() {
-    const std::uint32_t samples = 800;
-    std::string wav = "RIFF";
-    const auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            wav += static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    const auto u16 = [&](std::uint16_t v) {
-        wav += static_cast<char>(v & 0xFF);
-        wav += static_cast<char>(v >> 8);
-    };
-    u32(36 + samples);
-    wav += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(8000);
-    u32(8000);
-    u16(1);
-    u16(8);
-    wav += "data";
-    u32(samples);
-    wav += std::string(samples, static_cast<char>(0x80));
-    return wav;
-}
-
-// The generated skin INI of a project with the given window settings.
-std::string SkinIni(bool standardSkin, const std::string& pictureName) {
-    TVLProject project;
-    ResetProject(project);
-    project.StdSkinType = standardSkin;
-    project.Window.Caption = "Field notes";
-    project.Window.StartWidth = "640";
-    project.Window.StartHeight = "480";
-    project.Window.GenSkinBmpName = pictureName;
-    GenerateSkinIni(project);
-    return project.Window.GenIniText;
-}
-
-const char kSkinName[] = "VELLUMO\\SKIN_INI\\USER_SKIN_1.INI";
-const char kSkinPicture[] = "VELLUMO\\SKIN_INI\\USER_SKIN_1.BMP";
-
-testpub::Spec BookSpec(bool standardSkin) {
-    testpub::Spec spec = testpub::DefaultSpec();
-    spec.options.ViewerLanguage = 1;
-    spec.options.LinkColor = 0x0000FF;        // red
-    spec.options.VisitedLinkColor = 0x800080; // purple
-    spec.options.BackColor = 0xE0FFFF;
-    spec.options.AllowSelect = 1;
-    spec.options.AllowCopy = 0;
-    spec.options.AlwaysVScroll = 1;
-    spec.options.ConfirmExternal = 1;
-    spec.options.SoundEnabled = 0;
-    spec.strings[pkg::kFirstShownPakPath] = "index.htm";
-    spec.strings[pkg::kExitAsk] = "Field notes";
-    spec.strings[pkg::kScrollInfo] = "Drag the picture with the mouse.";
-    for (std::size_t band = pkg::kSkinIniUpTo800; band <= pkg::kSkinIniAbove1152; ++band)
-        spec.strings[band] = kSkinName;
-    spec.files = {
-        {"INDEX.HTM",
-         "<html><head><title>Contents</title>"
-         "<link rel=\"stylesheet\" href=\"STYLE/MAIN.CSS\"></head><body>"
-         "<h1>Field notes</h1><p>Welcome to the book.</p>"
-         "<p><a href=\"BOOK/CHAPTER 1/SEEDS.HTM\" title=\"First chapter\">Seeds</a></p>"
-         "<p><img src=\"IMG/LOGO.PNG\"></p>"
-         "<p><a href=\"IMG/BIG.PNG\">Big picture</a> <a href=\"http://example.org/\">Web</a> "
-         "<a href=\"javascript:alert(1)\">Script</a> <a href=\"GONE.HTM\">Gone</a></p>"
-         "</body></html>"},
-        {"BOOK\\CHAPTER 1\\SEEDS.HTM",
-         "<html><body><a name=\"top\"></a><p>Seeds sleep in winter.</p>"
-         "<a href=\"../../INDEX.HTM\">Contents</a>" +
-             Lines(120) +
-             "<p><a name=\"end\">The end.</a> <a href=\"#top\">Top</a></p>"
-             "</body></html>"},
-        {"STYLE\\MAIN.CSS", "h1 { color: #00ff00; }"},
-        {"IMG\\LOGO.PNG", Png(40, 30, Qt::blue)},
-        {"IMG\\BIG.PNG", Png(1500, 1200, Qt::darkGreen)},
-        {kSkinName, SkinIni(standardSkin, kSkinPicture)},
-    };
-    if (standardSkin) {
-        const auto bmp = testpub::ReadFile(TB_SOURCE_DIR "/resources/pictures/stdskin.bmp");
-        spec.files.push_back({kSkinPicture, std::string(bmp.begin(), bmp.end())});
-    }
-    return spec;
-}
-
-// The prompts, recorded; questions get the prepared answer.
-struct Recorder {
-    bool answer = false;
-    QStringList questions;
-    QStringList messages;
-    QList<QUrl> opened;
-    QString typed;
-
-    ViewerPrompts Prompts() {
-        ViewerPrompts p;
-        p.confirm = [this](const QString&, const QString& text) {
-            questions << text;
-            return answer;
-        };
-        p.inform = [this](const QString&, const QString& text) { messages << text; };
-        p.openExternal = [this](const QUrl& url) {
-            opened << url;
-            return true;
-        };
-        p.askText = [this](const QString&, const QString&) { return typed; };
-        return p;
-    }
-};
-
-QColor LinkColour(PageBrowser* browser, const QString& href) {
-    QTextDocument* doc = browser->document();
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            if (it.fragment().charFormat().anchorHref() == href)
-                return it.fragment().charFormat().foreground().color();
-    return {};
-}
-
-} // namespace
+using namespace viewer_fixture;
 
 class ViewerWindowTest : public QObject {
     Q_OBJECT
@@ -189,6 +26,8 @@ private:
 private slots:
     void initTestCase() {
         dir_ = testpub::TempDir("ui");
+        // Places the windows remember stay in the test's folder.
+        qputenv("XDG_STATE_HOME", QByteArray::fromStdString((dir_ / "state").string()));
         testpub::Write(dir_ / "plain.bin", testpub::Bytes(BookSpec(false)));
         testpub::Write(dir_ / "skinned.bin", testpub::Bytes(BookSpec(true)));
         plain_.emplace(Publication::Open((dir_ / "plain.bin").string()));
@@ -362,13 +201,12 @@ private slots:
         QTest::mouseClick(viewer->Buttons()[2], Qt::LeftButton);
         QCOMPARE(viewer->CurrentEntry(), std::string("BOOK\\CHAPTER 1\\SEEDS.HTM"));
 
+        // Its own buttons are the way out: no extra row.
+        QVERIFY(!viewer->Bar());
         QTest::mouseClick(viewer->Buttons()[3], Qt::LeftButton);
         QTRY_VERIFY(viewer->Menu()->isVisible());
-        QStringList items;
-        for (QAction* action : viewer->Menu()->actions())
-            if (!action->isSeparator())
-                items << action->text();
-        QCOMPARE(items, (QStringList{"Back", "Forward", "First page", "About", "Quit"}));
+        QCOMPARE(MenuTexts(viewer->Menu()),
+                 (QStringList{"Back", "Forward", "First page", "Find", "Search the publication", "About", "Quit"}));
         viewer->Menu()->actions()[2]->trigger();
         QCOMPARE(viewer->CurrentEntry(), std::string("INDEX.HTM"));
         viewer->Menu()->hide();
