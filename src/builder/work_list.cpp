@@ -11,10 +11,6 @@
 
 namespace {
 
-bool IsBlank(unsigned char c) {
-    return c == ' ' || c < 0x20 || c == 0x7F;
-}
-
 enum class DiskKind { Missing, Regular, Other };
 
 DiskKind KindOnDisk(const std::string& path) {
@@ -66,16 +62,6 @@ struct Walk {
 };
 
 } // namespace
-
-std::string TrimBlanks(const std::string& text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsBlank(static_cast<unsigned char>(text[begin])))
-        ++begin;
-    while (end > begin && IsBlank(static_cast<unsigned char>(text[end - 1])))
-        --end;
-    return text.substr(begin, end - begin);
-}
 
 std::string FolderPrefixOf(const std::string& parentPrefix, const std::string& folderName) {
     if (parentPrefix.empty())

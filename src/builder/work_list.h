@@ -3,6 +3,7 @@
 #pragma once
 
 #include "project_model.h"
+#include "text_case.h"
 
 #include <cstdint>
 #include <string>
@@ -17,9 +18,6 @@ struct WorkList {
     // the generated skin files; 64-bit so that it cannot wrap.
     std::uint64_t approxTotal = 0;
 };
-
-// Removes leading and trailing spaces and control characters.
-std::string TrimBlanks(const std::string& text);
 
 // The name inside the package of a file called `fileName` in a folder with
 // the given walk prefix: trimmed, upper case, one leading blank, "/" or

@@ -7,19 +7,6 @@
 
 namespace {
 
-bool IsBlankOrControl(char c) {
-    return static_cast<unsigned char>(c) <= 0x20;
-}
-
-std::string TrimBlanks(const std::string& s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && IsBlankOrControl(s[b]))
-        ++b;
-    while (e > b && IsBlankOrControl(s[e - 1]))
-        --e;
-    return s.substr(b, e - b);
-}
-
 // The characters after the last dot that follows the last path delimiter
 // or drive colon, upper-cased, leading dots removed.
 std::string ExtensionOf(const std::string& rawName) {
@@ -71,11 +58,8 @@ bool IsSkippedFile(const std::string& name) {
     return IsSkippedFile(CurrentProject, name);
 }
 
-TMyFileInfo GetFileDetails(const std::string& path) {
+TMyFileInfo FileDetailsOf(const struct stat& st) {
     TMyFileInfo info;
-    struct stat st {};
-    if (path.empty() || stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
-        return info;
     // Sizes past the signed 32-bit field saturate rather than wrap negative.
     info.Size = st.st_size > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(st.st_size);
     std::tm local{};
@@ -86,4 +70,11 @@ TMyFileInfo GetFileDetails(const std::string& path) {
     std::strftime(buf, sizeof buf, ":%M:%S", &local);
     info.Date += buf;
     return info;
+}
+
+TMyFileInfo GetFileDetails(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+        return {};
+    return FileDetailsOf(st);
 }

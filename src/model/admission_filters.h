@@ -6,6 +6,8 @@
 
 #include <string>
 
+struct stat;
+
 // Rebuilds SkipCount/SkipExt from text; SkipList itself is left alone.
 void ParseSkipList(TVLProject& project, const std::string& text);
 // True when the rules of `project` refuse the file (name with or without a path).
@@ -13,3 +15,5 @@ bool IsSkippedFile(const TVLProject& project, const std::string& name);
 // The same, with the rules of CurrentProject.
 bool IsSkippedFile(const std::string& name);
 TMyFileInfo GetFileDetails(const std::string& path);
+// The same details from a stat result the caller already has.
+TMyFileInfo FileDetailsOf(const struct stat& st);

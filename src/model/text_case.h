@@ -5,3 +5,6 @@
 #include <string>
 
 std::string ToUpperText(const std::string& text);
+
+// Removes leading and trailing spaces and control characters.
+std::string TrimBlanks(const std::string& text);
