@@ -76,19 +76,3 @@ std::optional<DiskDrag> DecodeDiskDrag(const QMimeData& data) {
         return DecodeUrls(data.urls());
     return std::nullopt;
 }
-
-bool IsDriveRoot(const QString& path) {
-    const QString trimmed = path.trimmed().toUpper();
-    if (trimmed == QLatin1String("/") || trimmed == QLatin1String("DRIVES"))
-        return true;
-    return trimmed.size() == 3 && trimmed[0] >= QLatin1Char('A') && trimmed[0] <= QLatin1Char('Z') &&
-           trimmed[1] == QLatin1Char(':') && trimmed[2] == QLatin1Char('\\');
-}
-
-std::vector<DiskDragItem> DroppableItems(const DiskDrag& drag) {
-    std::vector<DiskDragItem> items;
-    for (const DiskDragItem& item : drag.items)
-        if (!item.path.trimmed().isEmpty() && !IsDriveRoot(item.path))
-            items.push_back(item);
-    return items;
-}

@@ -34,9 +34,3 @@ QMimeData* EncodeDiskDrag(const DiskDrag& drag);
 // The program's own type first, else local file URLs (anything else in
 // the list is left out). None when nothing usable is carried.
 std::optional<DiskDrag> DecodeDiskDrag(const QMimeData& data);
-
-// The top of the folder tree ("Drives") and the root of a file system
-// ("/", or a letter with ":\") cannot be put into a project.
-bool IsDriveRoot(const QString& path);
-// The items a drop may take: drive roots and empty paths left out.
-std::vector<DiskDragItem> DroppableItems(const DiskDrag& drag);

@@ -4,6 +4,8 @@
 // starts with the first choice selected.
 #pragma once
 
+#include "project_edit/folder_insertion.h"
+
 #include <QDialog>
 
 #include <optional>
@@ -11,8 +13,6 @@
 class QLabel;
 class QPushButton;
 class QRadioButton;
-
-enum class FolderPlacement { IntoRoot, AsSubfolder };
 
 class FolderInsertQuestion : public QDialog {
 public:
