@@ -1,6 +1,7 @@
 // Tomebind3: the authoring program's entry point.
 #include "guarded_application.h"
 #include "main_window.h"
+#include "qt_project_windows.h"
 
 #include "model/project_model.h"
 #include "shell/messages.h"
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
     InitProgramDefaults(ProjectDefaults);
     AssignMessages(); // Czech until the stored language is read
     MainWindow window(CurrentProject);
+    QtProjectWindows projectWindows(window, CurrentProject);
+    window.AttachProjectWindows(projectWindows);
     app.SetErrorNotifier(&window.Messages());
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();

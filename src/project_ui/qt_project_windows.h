@@ -1,0 +1,64 @@
+// The project windows as the main window sees them: the project window and
+// the disk files window as children of its work space, created per
+// project, and the main window's services offered back to them.
+#pragma once
+
+#include "disk_files_window.h"
+#include "project_host.h"
+#include "project_window.h"
+#include "project_windows.h"
+
+#include <QPointer>
+
+class MainWindow;
+class QMdiSubWindow;
+
+class QtProjectWindows : public ProjectWindows, public ProjectHost {
+public:
+    QtProjectWindows(MainWindow& main, TVLProject& project);
+    ~QtProjectWindows() override;
+
+    ProjectWindow* Window() const { return projectWindow_; }
+    DiskFilesWindow* DiskWindow() const { return diskWindow_; }
+
+    // ProjectWindows
+    void OpenProjectWindows() override;
+    void CloseProjectWindow() override;
+    bool HasProjectWindow() const override { return projectWindow_ != nullptr; }
+    void NewEmptyRoot() override;
+    void RebuildTree() override;
+    void ExpandTree() override;
+    void InsertFolderAsRoot(const std::string& name, const std::string& path) override;
+    void BringProjectWindowToFront() override;
+    void ReselectRoot() override;
+    void ShowDiskFilesWindow() override;
+    void MinimiseProjectWindows() override;
+    void Synchronise() override;
+    void RemoveSelectedFiles() override;
+    void RemoveSelectedFolder() override;
+    void Relabel() override;
+
+    // ProjectHost
+    TVLProject& Project() override { return project_; }
+    Notifier& Messages() override;
+    QWidget* MainWidget() override;
+    void ProjectEdited() override;
+    void RefreshProjectState() override;
+    void EnableFolderCommands(bool enabled) override;
+    void EnableFileRemoval(bool enabled) override;
+    void ShowWait(const std::string& line1, const std::string& line2) override;
+    void HideWait() override;
+    bool ClosingProjectWindow() const override;
+    std::optional<std::string> DiskSelectedFolder() const override;
+
+private:
+    void CreateDiskFilesWindow();
+    QString StartFolder() const;
+
+    MainWindow& main_;
+    TVLProject& project_;
+    QPointer<QMdiSubWindow> projectFrame_;
+    QPointer<ProjectWindow> projectWindow_;
+    QPointer<QMdiSubWindow> diskFrame_;
+    QPointer<DiskFilesWindow> diskWindow_;
+};
