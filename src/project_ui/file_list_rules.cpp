@@ -56,21 +56,41 @@ std::int64_t SizeTextValue(const std::string& text) {
     return value;
 }
 
-int CompareListTexts(FileListColumn column, const std::string& a, const std::string& b,
-                     bool reversed) {
+ListSortKey MakeListSortKey(FileListColumn column, const std::string& text) {
+    switch (column) {
+    case FileListColumn::Name:
+        return {ToUpperText(text), 0};
+    case FileListColumn::Size:
+        return {{}, SizeTextValue(text)};
+    case FileListColumn::Type:
+    case FileListColumn::Added:
+    case FileListColumn::Changed:
+        break;
+    }
+    return {text, 0};
+}
+
+int CompareListKeys(FileListColumn column, const ListSortKey& a, const ListSortKey& b,
+                    bool reversed) {
     int result = 0;
     switch (column) {
     case FileListColumn::Name:
-        result = Sign(ToUpperText(a).compare(ToUpperText(b)));
+        result = Sign(a.text.compare(b.text));
         break;
     case FileListColumn::Size:
-        result = Order(SizeTextValue(a), SizeTextValue(b));
+        result = Order(a.number, b.number);
         break;
     case FileListColumn::Type:
     case FileListColumn::Added:
     case FileListColumn::Changed:
-        result = CompareAsciiNoCase(a, b);
+        result = CompareAsciiNoCase(a.text, b.text);
         break;
     }
     return reversed ? -result : result;
+}
+
+int CompareListTexts(FileListColumn column, const std::string& a, const std::string& b,
+                     bool reversed) {
+    return CompareListKeys(column, MakeListSortKey(column, a), MakeListSortKey(column, b),
+                           reversed);
 }

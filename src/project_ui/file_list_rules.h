@@ -18,6 +18,16 @@ std::int64_t SizeTextValue(const std::string& text);
 enum class FileListColumn { Name = 0, Size, Type, Added, Changed };
 inline constexpr int kFileListColumns = 5;
 
+// What a row is sorted by in `column`, worked out once per row: the
+// upper-case name, the whole kilobytes of the size text, or the text.
+struct ListSortKey {
+    std::string text;
+    std::int64_t number = 0;
+};
+ListSortKey MakeListSortKey(FileListColumn column, const std::string& text);
+int CompareListKeys(FileListColumn column, const ListSortKey& a, const ListSortKey& b,
+                    bool reversed);
+
 // Negative when row `a` goes first. Names compare by their upper-case
 // forms byte by byte, sizes by their whole kilobytes, the other columns
 // ignoring the letter case of ASCII letters. `reversed` negates the result.

@@ -1,38 +1,39 @@
 #include "file_type_cache.h"
 
-#include <QFileInfo>
+#include <cctype>
 
 namespace {
 
 // The key a file's type is known by: its lower-case extension, or the
 // whole name for names without one (Makefile, README), which the MIME
 // database may still know.
-QString ExtensionKey(const QString& fileName) {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    return suffix.isEmpty() ? QStringLiteral("/") + fileName : suffix;
+std::string ExtensionKey(const std::string& fileName) {
+    const auto slash = fileName.find_last_of('/');
+    const std::string name = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+    const auto dot = name.find_last_of('.');
+    if (dot == std::string::npos || dot == 0)
+        return "/" + name;
+    std::string key = name.substr(dot + 1);
+    for (char& c : key)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
 }
 
 } // namespace
 
-const FileTypeCache::Entry& FileTypeCache::Lookup(const QString& fileName) {
-    const QString key = ExtensionKey(fileName);
-    auto found = byExtension_.constFind(key);
-    if (found != byExtension_.constEnd())
-        return *found;
-    const QMimeType type = mimes_.mimeTypeForFile(fileName, QMimeDatabase::MatchExtension);
-    Entry entry;
-    entry.typeName = type.comment();
+const FileType& FileTypeCache::TypeOf(const std::string& fileName) {
+    const std::string key = ExtensionKey(fileName);
+    auto found = byExtension_.find(key);
+    if (found != byExtension_.end())
+        return found->second;
+    const QMimeType type =
+        mimes_.mimeTypeForFile(QString::fromStdString(fileName), QMimeDatabase::MatchExtension);
+    FileType entry;
+    entry.name = type.comment();
+    entry.nameText = entry.name.toStdString();
     const QIcon plain = provider_.icon(QAbstractFileIconProvider::File);
     entry.icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName(), plain));
-    return *byExtension_.insert(key, entry);
-}
-
-const QString& FileTypeCache::TypeName(const QString& fileName) {
-    return Lookup(fileName).typeName;
-}
-
-const QIcon& FileTypeCache::Icon(const QString& fileName) {
-    return Lookup(fileName).icon;
+    return byExtension_.emplace(key, entry).first->second;
 }
 
 const QIcon& FileTypeCache::FolderIcon() {

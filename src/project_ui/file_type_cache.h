@@ -4,29 +4,28 @@
 #pragma once
 
 #include <QFileIconProvider>
-#include <QHash>
 #include <QIcon>
 #include <QMimeDatabase>
 #include <QString>
 
+#include <string>
+#include <unordered_map>
+
+struct FileType {
+    QString name; // the MIME comment
+    std::string nameText; // the same, as the model's text
+    QIcon icon;   // the desktop theme's picture of the type, else a plain file
+};
+
 class FileTypeCache {
 public:
-    // The type name of a file called `fileName` (the MIME comment).
-    const QString& TypeName(const QString& fileName);
-    // The icon of such a file: the desktop theme's picture of its type,
-    // else the platform's plain file icon.
-    const QIcon& Icon(const QString& fileName);
+    // The type of a file with this name or path.
+    const FileType& TypeOf(const std::string& fileName);
     const QIcon& FolderIcon();
 
 private:
-    struct Entry {
-        QString typeName;
-        QIcon icon;
-    };
-    const Entry& Lookup(const QString& fileName);
-
     QMimeDatabase mimes_;
     QFileIconProvider provider_;
-    QHash<QString, Entry> byExtension_;
+    std::unordered_map<std::string, FileType> byExtension_;
     QIcon folder_;
 };

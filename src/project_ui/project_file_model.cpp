@@ -17,18 +17,23 @@ ProjectFileModel::Row ProjectFileModel::MakeRow(TFileData& entry) {
     const TMyFileInfo details = GetFileDetails(entry.Path);
     entry.Size = details.Size;
     entry.Date = details.Date;
-    const QString name = QString::fromStdString(entry.Name);
-    const bool found = !details.Date.empty();
-    Row row;
-    row.entry = &entry;
-    row.texts[0] = name;
-    row.texts[1] = QString::fromStdString(SizeText(entry.Size));
-    row.texts[2] = found ? types_.TypeName(QString::fromStdString(entry.Path))
-                         : QString::fromStdString(MsgNotFoundMark);
-    row.texts[3] = QString::fromStdString(entry.Added);
-    row.texts[4] = QString::fromStdString(entry.Date);
-    row.icon = &types_.Icon(name);
-    return row;
+    return {&entry, &types_.TypeOf(entry.Name), !details.Date.empty()};
+}
+
+std::string ProjectFileModel::SortText(const Row& row, FileListColumn column) const {
+    switch (column) {
+    case FileListColumn::Name:
+        return row.entry->Name;
+    case FileListColumn::Size:
+        return SizeText(row.entry->Size);
+    case FileListColumn::Type:
+        return row.found ? row.type->nameText : MsgNotFoundMark;
+    case FileListColumn::Added:
+        return row.entry->Added;
+    case FileListColumn::Changed:
+        break;
+    }
+    return row.entry->Date;
 }
 
 void ProjectFileModel::ListFolder(TDirData* folder) {
@@ -50,16 +55,15 @@ void ProjectFileModel::ListFolder(TDirData* folder) {
 
 // A stable sort: rows that compare equal keep the folder's order.
 void ProjectFileModel::SortRows() {
-    const int column = static_cast<int>(sortColumn_);
-    std::vector<std::string> keys;
+    std::vector<ListSortKey> keys;
     keys.reserve(rows_.size());
     for (const Row& row : rows_)
-        keys.push_back(row.texts[column].toStdString());
+        keys.push_back(MakeListSortKey(sortColumn_, SortText(row, sortColumn_)));
     std::vector<std::size_t> order(rows_.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return CompareListTexts(sortColumn_, keys[a], keys[b], sortReversed_) < 0;
+        return CompareListKeys(sortColumn_, keys[a], keys[b], sortReversed_) < 0;
     });
     std::vector<Row> sorted;
     sorted.reserve(rows_.size());
@@ -102,8 +106,11 @@ int ProjectFileModel::RowOf(const TFileData* entry) const {
     return static_cast<int>(row - rows_.data());
 }
 
-const QString& ProjectFileModel::Text(int row, FileListColumn column) const {
-    return rows_.at(static_cast<std::size_t>(row)).texts[static_cast<int>(column)];
+QString ProjectFileModel::Text(int row, FileListColumn column) const {
+    const Row& r = rows_.at(static_cast<std::size_t>(row));
+    if (column == FileListColumn::Type && r.found)
+        return r.type->name;
+    return QString::fromStdString(SortText(r, column));
 }
 
 void ProjectFileModel::SetHeaderTexts(const std::array<QString, kFileListColumns>& texts) {
@@ -130,9 +137,9 @@ QVariant ProjectFileModel::data(const QModelIndex& index, int role) const {
     const Row& row = rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
     case Qt::DisplayRole:
-        return row.texts[index.column()];
+        return Text(index.row(), static_cast<FileListColumn>(index.column()));
     case Qt::DecorationRole:
-        return index.column() == 0 && row.icon ? QVariant(*row.icon) : QVariant();
+        return index.column() == 0 ? QVariant(row.type->icon) : QVariant();
     case Qt::TextAlignmentRole:
         return index.column() == 1 ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     default:

@@ -1,8 +1,8 @@
 // The rows of the project window's file list: one per file entry of the
-// listed folder, with its five column texts worked out once when the
-// folder is listed and kept until it is listed again. A model over the
-// records instead of one widget per row, so a folder of thousands of
-// entries lists in one pass.
+// listed folder. Listing reads each entry's details from disk once and
+// finds its type by extension; the column texts are made when a view asks
+// for them, so a folder of thousands of entries lists in one pass and
+// only the rows on screen are ever turned into text.
 #pragma once
 
 #include "file_list_rules.h"
@@ -15,6 +15,7 @@
 #include <vector>
 
 class FileTypeCache;
+struct FileType;
 struct TDirData;
 struct TFileData;
 
@@ -36,7 +37,7 @@ public:
     TFileData* EntryAt(int row) const;
     // The row showing `entry`, or -1.
     int RowOf(const TFileData* entry) const;
-    const QString& Text(int row, FileListColumn column) const;
+    QString Text(int row, FileListColumn column) const;
     void SetHeaderTexts(const std::array<QString, kFileListColumns>& texts);
     void SetArrowPictures(const QIcon& up, const QIcon& down);
 
@@ -49,10 +50,11 @@ public:
 private:
     struct Row {
         TFileData* entry = nullptr;
-        std::array<QString, kFileListColumns> texts;
-        const QIcon* icon = nullptr;
+        const FileType* type = nullptr;
+        bool found = false; // the file was on disk when listed
     };
     Row MakeRow(TFileData& entry);
+    std::string SortText(const Row& row, FileListColumn column) const;
     void SortRows();
 
     FileTypeCache& types_;

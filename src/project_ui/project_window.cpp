@@ -321,11 +321,15 @@ void ProjectWindow::SelectFolder(const TDirData* folder) {
             found = *it;
             break;
         }
+    // One listing for the new selection, not one per selection signal.
+    const bool wasRebuilding = rebuilding_;
+    rebuilding_ = true;
     tree_->clearSelection();
     if (found) {
         tree_->setCurrentItem(found);
         found->setSelected(true);
     }
+    rebuilding_ = wasRebuilding;
     TreeSelectionChanged();
 }
 
