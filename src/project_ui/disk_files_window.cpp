@@ -84,6 +84,13 @@ DiskFilesWindow::DiskFilesWindow(Notifier& messages, QWidget* parent)
     Relabel();
 }
 
+// The tree and the list go one after the other; neither may follow the
+// other's signals meanwhile.
+DiskFilesWindow::~DiskFilesWindow() {
+    disconnect(tree_, nullptr, this, nullptr);
+    disconnect(selection_, nullptr, this, nullptr);
+}
+
 void DiskFilesWindow::CreateToolBar() {
     DiskFilesActions& a = actions_;
     toolBar_ = new QToolBar(this);

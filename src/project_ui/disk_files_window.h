@@ -36,6 +36,7 @@ public:
     // `startFolder` is opened when the window is first shown (the project
     // file's folder when the project was saved, else the home folder).
     DiskFilesWindow(Notifier& messages, QWidget* parent = nullptr);
+    ~DiskFilesWindow() override;
 
     // "Drives" for the tree's top node, else the selected folder's path.
     QString SelectedPath() const;

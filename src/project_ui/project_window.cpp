@@ -98,7 +98,11 @@ ProjectWindow::ProjectWindow(ProjectHost& host, QWidget* parent)
 
 ProjectWindow::~ProjectWindow() {
     // The rows point at entries the project keeps; tearing the view down
-    // must leave the project, its roles included, as it is.
+    // must leave the project, its roles included, as it is, and tell the
+    // main window nothing.
+    disconnect(tree_, nullptr, this, nullptr);
+    disconnect(selection_, nullptr, this, nullptr);
+    disconnect(files_, nullptr, this, nullptr);
     files_->Clear();
 }
 

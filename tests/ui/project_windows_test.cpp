@@ -25,6 +25,9 @@
 #include "shell/settings_store.h"
 
 #include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
@@ -94,6 +97,30 @@ bool DropOnto(QWidget* target, const QMimeData& data) {
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     return drop.isAccepted();
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Types `text` into the tree's open caption editor and confirms it.
+void ConfirmCaption(QTreeWidget* tree, const QString& text) {
+    QLineEdit* editor = nullptr; // closed editors may wait for deletion
+    for (QLineEdit* candidate : tree->findChildren<QLineEdit*>())
+        if (candidate->isVisible())
+            editor = candidate;
+    QVERIFY(editor);
+    editor->setText(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+std::vector<std::string> FolderNames(const TDirData& folder) {
+    std::vector<std::string> names;
+    if (folder.Dirs)
+        for (const auto& dir : *folder.Dirs)
+            names.push_back(dir->Name);
+    return names;
 }
 
 TFileData* EntryNamed(TDirData& folder, const std::string& name) {
@@ -187,7 +214,6 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(dir_.isValid());
-        qputenv("HOME", dir_.path().toUtf8());
     }
 
     void init() {
@@ -209,8 +235,8 @@ private slots:
     void cleanup() {
         if (window_)
             window_->Controller().SetClosingProjectWindow(true);
-        windows_.reset();
         window_.reset();
+        windows_.reset();
         FreeDirTree(CurrentProject.Root);
     }
 
@@ -264,7 +290,206 @@ private slots:
         }
         SaveBuildAndCheck(w);
     }
+
+    // Insert makes a folder and opens its caption; F2 renames; confirming
+    // a name unchanged keeps it; a sibling's name gets "$"; an empty
+    // caption brings the old one back; Delete asks, then removes.
+    void foldersByKeyboard() {
+        MainWindow& w = Started();
+        ProjectWindow& p = Project();
+        QTreeWidget* tree = p.Tree();
+        QTest::keyClick(tree, Qt::Key_Insert);
+        ConfirmCaption(tree, "Images");
+        QCOMPARE(FolderNames(*CurrentProject.Root), std::vector<std::string>{"Images"});
+        QVERIFY(CurrentProject.Modified);
+
+        TDirData* images = p.SelectedFolder();
+        QCOMPARE(images->Name, std::string("Images"));
+        QTest::keyClick(tree, Qt::Key_F2);
+        ConfirmCaption(tree, "Images");
+        QCOMPARE(images->Name, std::string("Images"));
+        QTest::keyClick(tree, Qt::Key_F2);
+        ConfirmCaption(tree, "   ");
+        QCOMPARE(images->Name, std::string("Images"));
+        QCOMPARE(tree->currentItem()->text(0), QString("Images"));
+
+        p.SelectFolder(CurrentProject.Root.get());
+        p.NewFolder();
+        ConfirmCaption(tree, "images");
+        QCOMPARE(FolderNames(*CurrentProject.Root), (std::vector<std::string>{"Images", "images$"}));
+        QCOMPARE(tree->currentItem()->text(0), QString("images$"));
+
+        p.SelectFolder(images);
+        notifier_->answers = {MsgAnswer::No};
+        QTest::keyClick(tree, Qt::Key_Delete);
+        QCOMPARE(FolderNames(*CurrentProject.Root).size(), std::size_t(2));
+        notifier_->answers = {MsgAnswer::Yes};
+        QTest::keyClick(tree, Qt::Key_Delete);
+        QCOMPARE(FolderNames(*CurrentProject.Root), std::vector<std::string>{"images$"});
+        QCOMPARE(notifier_->Questions(), (std::vector<std::string>{MsgRemoveFolderAsk2, MsgRemoveFolderAsk2}));
+        QCOMPARE(notifier_->unexpectedQuestions, 0);
+        QVERIFY(w.Actions().removeFolder->isEnabled());
+    }
+
+    // Files dropped onto the list go into the selected folder; a file
+    // dropped again is named in a message; drive roots and "Drives" are
+    // refused; Delete removes with a question, and removing the first
+    // viewed page turns the readiness panel back.
+    void filesDroppedOntoTheListAndRemoved() {
+        MainWindow& w = Started();
+        ProjectWindow& p = Project();
+        DiskFilesWindow& disk = DiskWindowAt(kSample);
+        const QString index = QString::fromStdString((kSample / "index.htm").string());
+        const QString about = QString::fromStdString((kSample / "about.htm").string());
+        disk.SelectListPaths({index, about});
+        std::unique_ptr<QMimeData> files(disk.ListDragData());
+        QWidget* list = p.DetailsView()->viewport();
+        QVERIFY(DropOnto(list, *files));
+        QCOMPARE(p.Files()->rowCount(), 2);
+        QVERIFY(EntryNamed(*CurrentProject.Root, "about.htm"));
+
+        disk.SelectListPaths({index});
+        std::unique_ptr<QMimeData> again(disk.ListDragData());
+        QVERIFY(DropOnto(list, *again));
+        QCOMPARE(p.Files()->rowCount(), 2);
+        QCOMPARE(notifier_->Boxes().back().caption, MsgBewareCaption);
+        QVERIFY(QString::fromStdString(notifier_->Boxes().back().text).contains(index));
+
+        disk.OpenFolder(QStringLiteral("/"));
+        disk.Tree()->setCurrentItem(disk.Tree()->topLevelItem(0)); // "Drives"
+        std::unique_ptr<QMimeData> drives(disk.TreeDragData());
+        QVERIFY(!DropOnto(p.Tree()->viewport(), *drives));
+        QMimeData root;
+        root.setUrls({QUrl::fromLocalFile(QStringLiteral("/"))});
+        QVERIFY(!DropOnto(list, root));
+
+        ChooseFirstViewed("index.htm");
+        QCOMPARE(w.Readiness()->State(), Readiness::Ready);
+        p.SelectEntries({EntryNamed(*CurrentProject.Root, "index.htm")});
+        QVERIFY(w.Actions().removeFile->isEnabled());
+        notifier_->answers = {MsgAnswer::Yes};
+        QTest::keyClick(p.DetailsView(), Qt::Key_Delete);
+        QCOMPARE(notifier_->Questions().back(), MsgRemoveFilesAsk2);
+        QVERIFY(!EntryNamed(*CurrentProject.Root, "index.htm"));
+        QVERIFY(CurrentProject.FirstShownDiskPath.empty());
+        QCOMPARE(w.Readiness()->State(), Readiness::NoFirstViewed);
+        QCOMPARE(p.Files()->rowCount(), 1);
+    }
+
+    // A new list sorts by name descending with the "up" arrow; a click on
+    // Name turns it ascending, a click on Size sorts sizes descending.
+    void sortingByTheHeader() {
+        Started();
+        ProjectWindow& p = Project();
+        p.InsertFolderAsRoot("sample-book", kSample.string());
+        p.SelectFolder(nullptr);
+        ProjectFileModel* files = p.Files();
+        QCOMPARE(files->Text(0, FileListColumn::Name), QString("start.htm"));
+        QVERIFY(!files->headerData(0, Qt::Horizontal, Qt::DecorationRole).isNull());
+        p.DetailsView()->header()->sectionClicked(0);
+        QCOMPARE(files->Text(0, FileListColumn::Name), QString("about.htm"));
+        QVERIFY(!files->SortReversed());
+        p.ColumnClicked(1);
+        QCOMPARE(files->SortColumn(), FileListColumn::Size);
+        QVERIFY(files->SortReversed());
+        QVERIFY(files->headerData(0, Qt::Horizontal, Qt::DecorationRole).isNull());
+        for (int row = 1; row < files->rowCount(); ++row)
+            QVERIFY(SizeTextValue(files->Text(row - 1, FileListColumn::Size).toStdString()) >=
+                    SizeTextValue(files->Text(row, FileListColumn::Size).toStdString()));
+    }
+
+    // The bottom button synchronises the selected project folder with the
+    // disk window's folder: three admitted files, one already in.
+    void synchronisationFromTheBottomButton() {
+        MainWindow& w = Started();
+        ProjectWindow& p = Project();
+        const fs::path folder = fs::path(Path("sync"));
+        fs::create_directories(folder);
+        for (const char* name : {"a.htm", "b.htm", "c.htm"})
+            WriteText(folder / name, name);
+        QMimeData one;
+        one.setUrls({QUrl::fromLocalFile(QString::fromStdString((folder / "a.htm").string()))});
+        QVERIFY(DropOnto(p.DetailsView()->viewport(), one));
+        DiskWindowAt(folder);
+        p.SelectFolder(nullptr);
+        QVERIFY(w.Actions().synchronise->isEnabled());
+        QString counter;
+        int rows = 0;
+        AtNextModal([&](QWidget* modal) {
+            auto* sync = dynamic_cast<SyncWindow*>(modal);
+            QVERIFY(sync);
+            sync->RunButton()->click();
+            counter = sync->CounterLabel()->text();
+            rows = sync->Results()->topLevelItemCount();
+            SaveShot(sync, Language == 1 ? "sync_window_en" : "sync_window");
+            sync->reject();
+        });
+        w.Actions().synchronise->trigger();
+        QCOMPARE(counter, QString::fromStdString(MsgFilesLabel + "3" + MsgNewLabel + "2"));
+        QCOMPARE(rows, 3);
+        QCOMPARE(p.Files()->rowCount(), 3);
+        QVERIFY(CurrentProject.Modified);
+    }
+
+    // The close button only minimises the project window; the main
+    // window's command brings it back; closing the project frees it.
+    void closeButtonMinimisesAndTheProjectCloseFrees() {
+        MainWindow& w = Started();
+        QMdiSubWindow* frame = nullptr;
+        for (QMdiSubWindow* sub : w.MdiArea()->subWindowList())
+            if (sub->widget() == windows_->Window())
+                frame = sub;
+        QVERIFY(frame);
+        frame->close();
+        QVERIFY(windows_->Window());
+        QVERIFY(frame->isMinimized());
+        w.Actions().projectWindowToFront->trigger();
+        QVERIFY(!frame->isMinimized());
+        w.Actions().minimiseAll->trigger();
+        QVERIFY(frame->isMinimized());
+        notifier_->answers = {MsgAnswer::No};
+        w.Actions().close->trigger();
+        QVERIFY(!windows_->Window());
+        QVERIFY(windows_->DiskWindow()); // the disk files window stays
+    }
+
+    // Every new window in English, for the screenshots and the captions.
+    void englishTexts() {
+        dialogs_->languageAnswer = 1;
+        MainWindow& w = Started();
+        ProjectWindow& p = Project();
+        p.InsertFolderAsRoot("sample-book", kSample.string());
+        p.SelectFolder(nullptr);
+        p.Relabel();
+        QCOMPARE(p.windowTitle(), QString("Files in electronical publication"));
+        QCOMPARE(p.Files()->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QString("Inserted into project"));
+        QCOMPARE(p.Actions().setFirstShown->text(), QString("Set selected file to be \"first shown\""));
+        DiskFilesWindow& disk = DiskWindowAt(kSample);
+        QCOMPARE(disk.windowTitle(), QString("Files on disc"));
+        FolderInsertQuestion question(QStringLiteral("/tmp/book"));
+        question.Relabel();
+        QCOMPARE(question.windowTitle(), QString("Where with selected folder..."));
+        SaveShot(&question, "folder_insert_question_en");
+        SaveShot(&disk, "disk_files_window_en");
+        SaveShot(&p, "project_window_en");
+        SaveShot(&w, "main_window_with_project_en");
+    }
 };
 
-QTEST_MAIN(ProjectWindowsTest)
+// The program's own application object (its error box is what the tests
+// point at their notifier) and settings in a folder of the test's own.
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    GuardedApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(kSettingsOrganization);
+    QCoreApplication::setApplicationName(kSettingsApplication);
+    ProjectWindowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "project_windows_test.moc"
