@@ -184,7 +184,6 @@ void DiskFilesWindow::CreateViews() {
     connect(find_, &QLineEdit::textChanged, this, [this](const QString& text) { SetNameFilter(text); });
     connect(tree_, &QTreeWidget::currentItemChanged, this, [this] { ShowTreeSelection(); });
     connect(selection_, &QItemSelectionModel::selectionChanged, this, [this] { UpdateButtons(); });
-    files_->sort(0);
 }
 
 void DiskFilesWindow::SetViewStyle(DiskViewStyle style) {

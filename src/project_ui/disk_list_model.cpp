@@ -10,7 +10,16 @@
 DiskListModel::DiskListModel(QFileSystemModel& files, QObject* parent)
     : QSortFilterProxyModel(parent), files_(files) {
     setSourceModel(&files);
-    setDynamicSortFilter(false);
+    setDynamicSortFilter(true);
+    setSortCaseSensitivity(Qt::CaseInsensitive);
+    sort(0);
+}
+
+bool DiskListModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    const bool leftFolder = files_.isDir(left), rightFolder = files_.isDir(right);
+    if (leftFolder != rightFolder)
+        return leftFolder;
+    return QString::compare(files_.fileName(left), files_.fileName(right), Qt::CaseInsensitive) < 0;
 }
 
 void DiskListModel::SetHideExtensions(bool hide) {

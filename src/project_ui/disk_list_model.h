@@ -23,6 +23,10 @@ public:
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
 
+protected:
+    // Folders first, then names without regard to letter case.
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
 private:
     QFileSystemModel& files_;
     bool hideExtensions_ = false;
