@@ -1,7 +1,8 @@
 // Link rewriter throughput: an e-book-like corpus generated here, and
 // inputs built to expose any work that grows faster than the text
 // (unclosed tags, huge tags, long escape chains, long style sheets, long
-// runs of quotes). Each case reports bytes per second of page text.
+// runs of quotes, urls and values whose quotes never close). Each case
+// reports bytes per second of page text.
 //
 //   html_rewrite_bench [--benchmark_filter=...]
 #include "html/link_rewriter.h"
@@ -163,6 +164,24 @@ void BM_100kNestedQuotes(benchmark::State& state) {
                     "<a href=" + Repeat("\"'", 100000) + " style=" + Repeat("'\"", 100000) + ">");
 }
 
+// Urls whose quote or parenthesis never closes, and declarations that
+// never reach a colon, ";" or "}".
+void BM_StyleWith100kUnclosedUrls(benchmark::State& state) {
+    RunPathological(
+        state, "<div style=\"" +
+                   Repeat("background:url('a background:url(((b backgroundurl(c ", 100000) + "\">");
+}
+
+// Single-quoted values that never close, in one tag.
+void BM_TagWith100kUnclosedSingleQuotes(benchmark::State& state) {
+    RunPathological(state, "<img" + Repeat(" alt='a = 'b", 100000) + " src=a.gif>");
+}
+
+// STYLE tags without a closing one: each takes one element as its sheet.
+void BM_100kUnclosedStyleTags(benchmark::State& state) {
+    RunPathological(state, Repeat("<style>p{background:url(a.gif)}<p>", 100000));
+}
+
 BENCHMARK(BM_OneMegabyteOfLessThan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneMegabyteTagWithoutEnd)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TagWith100kAttributes)->Unit(benchmark::kMillisecond);
@@ -171,6 +190,9 @@ BENCHMARK(BM_FiveMegabyteEscapeChain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StyleWith100kBackgrounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StyleWith100kBareBackgrounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_100kNestedQuotes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StyleWith100kUnclosedUrls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TagWith100kUnclosedSingleQuotes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_100kUnclosedStyleTags)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,8 +4,8 @@
 // up icons and type names once per extension.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/project_list_bench [ENTRIES] [ROUNDS]
-#include "project_host.h"
-#include "project_window.h"
+#include "project_ui/project_host.h"
+#include "project_ui/project_window.h"
 
 #include "model/notifier.h"
 #include "model/project_model.h"

@@ -1,11 +1,13 @@
 // Scanning must account for every input byte in order (text runs byte for
 // byte, each tag from its "<" to the first ">"), writing a tag back may
-// only change its blanks and lone "=" signs, and rewriting must come back
-// with some text for any page: the page itself when it cannot be rewritten.
+// only change its blanks and lone "=" signs, style text without
+// "background" is left alone, and rewriting must come back with some text
+// for any page: the page itself when it cannot be rewritten.
 #include "html/html_scanner.h"
 #include "html/link_rewriter.h"
-#include "shell/message_format.h"
-#include "shell/messages.h"
+#include "html/style_rewriting.h"
+#include "texts/message_format.h"
+#include "texts/messages.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -50,6 +52,21 @@ std::string Essence(std::string_view s) {
     return out;
 }
 
+// Style text is rewritten only around "background": text without the word
+// comes back byte for byte, whatever its quotes and parentheses.
+void CheckStyleText(std::string_view text, const TSoubor& item) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    for (char urlQuote : {'\'', '"'}) {
+        const std::string out = RewriteStyleDeclarations(text, item, {}, urlQuote);
+        if (lower.find("background") == std::string::npos)
+            Require(out == text);
+    }
+    RewriteStyleText(std::string(text), item, {});
+}
+
 void CheckTagsKeepTheirBytes(std::string_view input, const ElementList& list) {
     std::size_t pos = 0;
     for (const tag_t& e : list) {
@@ -86,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* const folders[] = {"PAGE.HTM", "SUB\\PAGE.HTM", "A\\B\\C\\PAGE.HTM", "\\X\\P.HTM"};
     TSoubor item;
     item.PakName = folders[(flags >> 2) & 3];
+    CheckStyleText(html, item);
     std::string lastLine;
     const RewriteResult r =
         RewriteHtmlText(html, item, settings, [&](const std::string& line) { lastLine = line; });

@@ -2,12 +2,13 @@
 // found and read the way the viewer does, then listed, its skin INI texts
 // parsed and its names checked for extraction and link lookup. Anything
 // but EPackageError or a decompression error escaping is a fault.
-#include "bz_stream.h"
-#include "extract_path.h"
-#include "link_target.h"
-#include "publication.h"
-#include "skin_layout.h"
-#include "viewer_cli.h"
+#include "model/bz_stream.h"
+#include "package/extract_path.h"
+#include "package/package_names.h"
+#include "package/publication.h"
+#include "package/publication_commands.h"
+#include "viewer/link_target.h"
+#include "viewer/skin_layout.h"
 
 #include <memory>
 #include <sstream>

@@ -1,8 +1,8 @@
 // Vellumo: shows the publication it is the front of, or the one named with
 // --open. Listing, checking and extracting need no display.
-#include "publication.h"
-#include "viewer_cli.h"
-#include "viewer_window.h"
+#include "package/publication.h"
+#include "package/publication_commands.h"
+#include "viewer/viewer_window.h"
 
 #include <QApplication>
 #include <QMessageBox>

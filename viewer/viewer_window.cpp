@@ -1,14 +1,14 @@
-#include "viewer_window.h"
+#include "viewer/viewer_window.h"
 
-#include "hint_popup.h"
-#include "link_sounds.h"
-#include "link_target.h"
-#include "page_browser.h"
-#include "page_markup.h"
-#include "page_style.h"
-#include "picture_window.h"
-#include "skin_frame.h"
-#include "viewer_texts.h"
+#include "viewer/hint_popup.h"
+#include "viewer/link_sounds.h"
+#include "viewer/link_target.h"
+#include "viewer/page_browser.h"
+#include "viewer/page_markup.h"
+#include "viewer/page_style.h"
+#include "viewer/picture_window.h"
+#include "viewer/skin_frame.h"
+#include "viewer/viewer_texts.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>

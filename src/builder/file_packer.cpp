@@ -1,6 +1,6 @@
-#include "file_packer.h"
+#include "builder/file_packer.h"
 
-#include "work_list.h"
+#include "builder/work_list.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,11 +1,11 @@
-#include "work_list.h"
+#include "builder/work_list.h"
 
-#include "build_observer.h"
-#include "build_texts.h"
-#include "notifier.h"
-#include "shell/message_format.h"
-#include "shell/messages.h"
-#include "text_case.h"
+#include "builder/build_observer.h"
+#include "model/notifier.h"
+#include "model/text_case.h"
+#include "texts/build_texts.h"
+#include "texts/message_format.h"
+#include "texts/messages.h"
 
 #include <sys/stat.h>
 

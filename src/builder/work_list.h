@@ -2,8 +2,8 @@
 // named as it will be inside the package, in packing order.
 #pragma once
 
-#include "project_model.h"
-#include "text_case.h"
+#include "model/project_model.h"
+#include "model/text_case.h"
 
 #include <cstdint>
 #include <string>

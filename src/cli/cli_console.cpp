@@ -1,4 +1,4 @@
-#include "cli_console.h"
+#include "cli/cli_console.h"
 
 #include <csignal>
 

@@ -1,10 +1,10 @@
-#include "cli_args.h"
-#include "cli_commands.h"
-#include "cli_console.h"
-#include "folder_import.h"
+#include "cli/cli_args.h"
+#include "cli/cli_commands.h"
+#include "cli/cli_console.h"
+#include "cli/folder_import.h"
 
-#include "project_file.h"
-#include "project_model.h"
+#include "model/project_file.h"
+#include "model/project_model.h"
 
 #include <filesystem>
 #include <iostream>

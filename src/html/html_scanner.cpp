@@ -1,6 +1,6 @@
-#include "html_scanner.h"
+#include "html/html_scanner.h"
 
-#include "html_text.h"
+#include "html/html_text.h"
 
 #include <algorithm>
 #include <array>
@@ -28,6 +28,15 @@ void SkipBlanks(std::string_view inside, std::size_t& pos) {
         ++pos;
 }
 
+// Drops the line breaks and spaces that only an unclosed quote running to
+// the end of the tag can leave at the end of a token.
+std::string_view DropTrailingBreaks(std::string_view token) {
+    while (token.size() > 1 &&
+           (token.back() == '\r' || token.back() == '\n' || token.back() == ' '))
+        token.remove_suffix(1);
+    return token;
+}
+
 // One blank-separated token of a tag's inside; double quotes protect
 // blanks and stay in the token. Moves `pos` past the blanks behind it.
 std::string_view NextToken(std::string_view inside, std::size_t& pos) {
@@ -38,26 +47,112 @@ std::string_view NextToken(std::string_view inside, std::size_t& pos) {
             quoted = !quoted;
         ++pos;
     }
-    std::string_view token = inside.substr(start, pos - start);
-    // Only an unclosed quote running to the end can leave these behind.
-    while (token.size() > 1 &&
-           (token.back() == '\r' || token.back() == '\n' || token.back() == ' '))
-        token.remove_suffix(1);
+    const std::string_view token = DropTrailingBreaks(inside.substr(start, pos - start));
     SkipBlanks(inside, pos);
     return token;
 }
 
 // Splits at the first "=" outside double quotes; without one the whole
-// token is the name.
-val_t SplitEntry(std::string_view token) {
+// token is the name. Returns whether there was an "=".
+bool SplitEntry(std::string_view token, val_t& entry) {
     bool quoted = false;
     for (std::size_t i = 0; i < token.size(); ++i) {
         if (token[i] == '"')
             quoted = !quoted;
-        else if (token[i] == '=' && !quoted)
-            return {std::string(token.substr(0, i)), std::string(token.substr(i + 1))};
+        else if (token[i] == '=' && !quoted) {
+            entry = {std::string(token.substr(0, i)), std::string(token.substr(i + 1))};
+            return true;
+        }
     }
-    return {std::string(token), {}};
+    entry = {std::string(token), {}};
+    return false;
+}
+
+// True for a token that is a name=value pair of its own. After "=" and
+// blanks such a token stays an entry: "alt= src=a.gif" keeps its picture.
+bool IsPair(std::string_view token) {
+    if (token.empty() || token.front() == '"' || token.front() == '\'')
+        return false;
+    val_t entry;
+    return SplitEntry(token, entry) && !entry.AttrName.empty();
+}
+
+// Reads the entries of a link tag. Besides double quotes, a value that
+// opens with a single quote keeps its blanks up to the closing one
+// (content='0; URL=next.htm'), and blanks around "=" do not part a name
+// from its value (src = "a.gif"), as browsers read them.
+class EntryReader {
+public:
+    EntryReader(std::string_view inside, std::size_t pos) : inside_(inside), pos_(pos) {}
+
+    bool Next(val_t& entry);
+
+private:
+    std::string_view Token(bool isValue);
+    void SkipSingleQuoted();
+    bool At(char c) const { return pos_ < inside_.size() && inside_[pos_] == c; }
+
+    std::string_view inside_;
+    std::size_t pos_;
+    // No single quote stands at or after this position: a tag full of
+    // unclosed ones is searched once, not once per value.
+    std::size_t noQuoteFrom_ = std::string_view::npos;
+};
+
+bool EntryReader::Next(val_t& entry) {
+    const std::string_view token = Token(false);
+    if (token.empty())
+        return false;
+    bool hasEquals = SplitEntry(token, entry);
+    if (!hasEquals && At('=')) {
+        ++pos_;
+        SkipBlanks(inside_, pos_);
+        hasEquals = true;
+    }
+    if (hasEquals && entry.AttrValue.empty()) {
+        const std::size_t before = pos_;
+        const std::string_view value = Token(true);
+        if (IsPair(value))
+            pos_ = before;
+        else
+            entry.AttrValue = std::string(value);
+    }
+    return true;
+}
+
+// A token as NextToken reads it; a single quote that opens the value (at
+// the token's start when `isValue`, else right after its first "=") skips
+// to its closing quote. Without a closing quote it is an ordinary byte.
+std::string_view EntryReader::Token(bool isValue) {
+    const std::size_t start = pos_;
+    bool quoted = false;
+    bool valueStarted = isValue;
+    if (isValue && At('\''))
+        SkipSingleQuoted();
+    while (pos_ < inside_.size() && (quoted || !IsHtmlBlank(inside_[pos_]))) {
+        const char c = inside_[pos_++];
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == '=' && !quoted && !valueStarted) {
+            valueStarted = true;
+            if (At('\''))
+                SkipSingleQuoted();
+        }
+    }
+    const std::string_view token = DropTrailingBreaks(inside_.substr(start, pos_ - start));
+    SkipBlanks(inside_, pos_);
+    return token;
+}
+
+void EntryReader::SkipSingleQuoted() {
+    const std::size_t from = pos_ + 1;
+    const std::size_t close =
+        from < noQuoteFrom_ ? inside_.find('\'', from) : std::string_view::npos;
+    if (close == std::string_view::npos) {
+        noQuoteFrom_ = std::min(noQuoteFrom_, from);
+        return;
+    }
+    pos_ = close + 1;
 }
 
 tag_t ParseTag(std::string_view inside) {
@@ -74,8 +169,9 @@ tag_t ParseTag(std::string_view inside) {
     if (IsLinkTag(tag.Text)) {
         tag.Parsed = true;
         tag.Attributes->reserve(4);
-        for (std::string_view t = NextToken(inside, pos); !t.empty(); t = NextToken(inside, pos))
-            tag.Attributes->push_back(SplitEntry(t));
+        EntryReader reader(inside, pos);
+        for (val_t entry; reader.Next(entry);)
+            tag.Attributes->push_back(std::move(entry));
         return tag;
     }
     // A comment opener standing alone keeps the comment's own spacing: its

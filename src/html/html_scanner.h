@@ -1,8 +1,8 @@
 // Splits the text of one HTML file into a flat list of text runs and tags,
 // and the tags that can carry links into name/value entries, so that the
 // link rewriter can change values and write the whole text back. It is a
-// tolerant splitter that knows only "<", ">", white space and the double
-// quote: any input gives some element list and nothing is reported.
+// tolerant splitter that knows only "<", ">", white space, "=" and quotes:
+// any input gives some element list and nothing is reported.
 #pragma once
 
 #include <optional>

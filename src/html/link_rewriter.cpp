@@ -1,9 +1,9 @@
-#include "link_rewriter.h"
+#include "html/link_rewriter.h"
 
-#include "style_rewriting.h"
+#include "html/style_rewriting.h"
 
-#include "shell/message_format.h"
-#include "shell/messages.h"
+#include "texts/message_format.h"
+#include "texts/messages.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -45,6 +45,7 @@ public:
     RewriteCounts Run(ElementList& elements);
 
 private:
+    std::size_t SheetEnd(const ElementList& elements, std::size_t first);
     void StyleElement(tag_t& element) const;
     void TagRule(tag_t& tag, const std::string& name);
     void LinkValue(std::string& value);
@@ -54,6 +55,8 @@ private:
     const TProgramSettings& settings_;
     const RewriteReport& report_;
     RewriteCounts counts_;
+    // No closing STYLE tag stands at or after this element.
+    std::size_t noSheetCloseFrom_ = std::string::npos;
 };
 
 RewriteCounts PageRewriter::Run(ElementList& elements) {
@@ -62,30 +65,48 @@ RewriteCounts PageRewriter::Run(ElementList& elements) {
         if (!element.IsTag)
             continue;
         const std::string name = UpperName(element.Text);
-        const bool style = name == "STYLE"sv;
-        if (style) {
+        if (name == "STYLE"sv) {
             if (i + 1 == elements.size())
                 throw HtmlRewriteError("a STYLE tag ends the page");
-            StyleElement(elements[i + 1]);
+            const std::size_t end = SheetEnd(elements, i + 1);
+            for (std::size_t k = i + 1; k < end; ++k)
+                StyleElement(elements[k]);
+            TagRule(element, name);
+            i = end - 1; // the style sheet has been rewritten already
+            continue;
         }
         TagRule(element, name);
-        if (style)
-            ++i; // the style text has been rewritten already
     }
     if (report_ && settings_.Info_About_Parsing)
         report_(FormatMessage(FmtFileTagsChanged, item_.PakName, counts_.Entries, counts_.Changes));
     return counts_;
 }
 
-// The element after a STYLE tag holds the style sheet. When it is a tag,
-// it is normally the comment that hides the sheet from old browsers; it is
-// kept whole, comment brackets included, with its declarations rewritten,
-// and becomes a text run. (Rewriting only the comment's entries and
-// dropping its brackets would leave a stray "--" in the page, lose a sheet
-// written without blanks, and swallow an immediate "</style>".)
+// The style sheet after a STYLE tag is everything up to the closing STYLE
+// tag, however the scanner has cut it: "<style>", a line break and a
+// comment holding the sheet are three elements, and a ">" inside the
+// comment cuts it once more. Without a closing tag only the element right
+// after the STYLE tag is taken for the sheet. Returns the element after
+// the sheet.
+std::size_t PageRewriter::SheetEnd(const ElementList& elements, std::size_t first) {
+    if (first < noSheetCloseFrom_)
+        for (std::size_t k = first; k < elements.size(); ++k)
+            if (elements[k].IsTag && IsNamed(elements[k].Text, "/STYLE"))
+                return k;
+    noSheetCloseFrom_ = std::min(noSheetCloseFrom_, first);
+    return first + 1;
+}
+
+// One element of a style sheet. A tag there is normally the comment that
+// hides the sheet from old browsers; it is kept whole, comment brackets
+// included, with its declarations rewritten, and becomes a text run.
+// (Rewriting only the comment's entries and dropping its brackets would
+// leave a stray "--" in the page, lose a sheet written without blanks, and
+// swallow an immediate "</style>".) A sheet is not an attribute value: the
+// quotes at its ends are its own.
 void PageRewriter::StyleElement(tag_t& element) const {
     if (!element.IsTag) {
-        element.Text = RewriteStyleText(element.Text, item_, report_);
+        element.Text = RewriteStyleDeclarations(element.Text, item_, report_);
         return;
     }
     std::string written;
@@ -164,15 +185,18 @@ void PageRewriter::RefreshRule(tag_t& tag) {
     if (content == entries.end())
         return;
 
+    // A single-quoted value is read like a double-quoted one; the new value
+    // is written in double quotes either way.
     std::string_view value = content->AttrValue;
-    const bool quoted = value.starts_with('"');
+    const bool quoted = value.starts_with('"') || value.starts_with('\'');
+    const char closingQuote = quoted ? value.front() : '"';
     if (quoted)
         value.remove_prefix(1);
     const std::size_t semicolon = value.find(';');
     std::string_view delay = value.substr(0, semicolon);
     // Without a ";" the delay runs to the end and would carry the closing
     // quote into the middle of the new value.
-    if (quoted && semicolon == std::string_view::npos && delay.ends_with('"'))
+    if (quoted && semicolon == std::string_view::npos && delay.ends_with(closingQuote))
         delay.remove_suffix(1);
 
     std::size_t pos = std::min(semicolon, value.size());
@@ -189,7 +213,7 @@ void PageRewriter::RefreshRule(tag_t& tag) {
     if (target.starts_with('='))
         target.remove_prefix(1);
     target = TrimSpaces(target);
-    if (target.ends_with('"'))
+    if (target.ends_with(closingQuote))
         target.remove_suffix(1);
     target = TrimSpaces(target);
 

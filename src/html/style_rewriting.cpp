@@ -1,4 +1,4 @@
-#include "style_rewriting.h"
+#include "html/style_rewriting.h"
 
 #include <algorithm>
 #include <string_view>
@@ -7,9 +7,14 @@ namespace {
 
 constexpr std::string_view kProperty = "background";
 constexpr std::string_view kImageSuffix = "-image";
+constexpr std::size_t kNone = std::string_view::npos;
 
 bool IsSpace(char c) {
     return static_cast<unsigned char>(c) <= ' ';
+}
+
+bool IsQuote(char c) {
+    return c == '\'' || c == '"';
 }
 
 // Lower case that keeps every byte in place, so that positions found in
@@ -22,79 +27,57 @@ std::string AsciiLowerCopy(std::string_view text) {
     return lower;
 }
 
-struct Span {
-    std::size_t Begin;
+// One "url(...)" of a declaration value: the link inside it and the first
+// byte after the url.
+struct UrlToken {
+    std::size_t LinkBegin;
+    std::size_t LinkEnd;
     std::size_t End;
-    std::size_t Size() const { return End - Begin; }
 };
-
-void TrimSpan(std::string_view s, Span& span) {
-    while (span.Begin < span.End && IsSpace(s[span.Begin]))
-        ++span.Begin;
-    while (span.End > span.Begin && IsSpace(s[span.End - 1]))
-        --span.End;
-}
-
-void DropLeading(std::string_view s, Span& span, char c) {
-    if (span.Begin < span.End && s[span.Begin] == c)
-        ++span.Begin;
-}
-
-void DropTrailing(std::string_view s, Span& span, char c) {
-    if (span.End > span.Begin && s[span.End - 1] == c)
-        --span.End;
-}
-
-// One "url(...)" declaration value taken apart: the link inside, and the
-// bytes after its ")" that belong to the same declaration ("no-repeat").
-struct UrlValue {
-    Span Link;
-    Span Tail;
-};
-
-// `value` starts with "url" and its declaration ends at `semicolon`. The
-// link ends at the last ")" of the value, and what follows it is kept
-// ("url(a.gif) no-repeat }") instead of being folded into the link.
-UrlValue SplitUrlValue(std::string_view s, Span value, std::size_t semicolon) {
-    Span link{value.Begin + 3, value.End};
-    TrimSpan(s, link);
-    DropLeading(s, link, '(');
-    Span tail{semicolon, semicolon};
-    const std::size_t close = s.substr(link.Begin, link.Size()).rfind(')');
-    if (close != std::string_view::npos) {
-        tail.Begin = link.Begin + close + 1;
-        link.End = link.Begin + close;
-    }
-    TrimSpan(s, link);
-    // Style sheets quote urls either way; the rewritten url is written with
-    // single quotes, so neither kind may stay inside it.
-    for (char quote : {'\'', '"'}) {
-        DropLeading(s, link, quote);
-        DropTrailing(s, link, quote);
-    }
-    return {link, tail};
-}
 
 class StyleRewriter {
 public:
-    StyleRewriter(std::string_view text, const TSoubor& item, const RewriteReport& report)
-        : s_(text), lower_(AsciiLowerCopy(text)), item_(item), report_(report) {}
+    StyleRewriter(std::string_view text, char urlQuote, const TSoubor& item,
+                  const RewriteReport& report)
+        : s_(text), lower_(AsciiLowerCopy(text)), urlQuote_(urlQuote), item_(item),
+          report_(report) {}
 
     std::string Run();
 
 private:
     bool At(std::size_t pos, std::string_view word) const {
-        return std::string_view(lower_).substr(pos).starts_with(word);
+        return std::string_view(lower_).substr(std::min(pos, s_.size())).starts_with(word);
+    }
+    bool IsAt(std::size_t pos, char c) const { return pos < s_.size() && s_[pos] == c; }
+    std::size_t SkipSpaces(std::size_t pos) const {
+        while (pos < s_.size() && IsSpace(s_[pos]))
+            ++pos;
+        return pos;
     }
     // Handles the property found at `found`; returns where the walk goes on.
     std::size_t Declaration(std::size_t pos, std::size_t found);
+    std::size_t ValueStart(std::size_t nameEnd) const;
+    bool ReadUrl(std::size_t pos, UrlToken& url);
+    std::size_t UnquotedUrlEnd(std::size_t from) const;
+    std::size_t FindQuote(char quote, std::size_t from);
+    void WriteUrl(const UrlToken& url, std::size_t copyUpTo);
 
     std::string_view s_;
     std::string lower_;
+    char urlQuote_;
     const TSoubor& item_;
     const RewriteReport& report_;
     std::string out_;
     std::size_t copied_ = 0; // bytes of s_ already written to out_
+    // The next quote of each kind at or after some earlier position, so
+    // that many unclosed quoted urls do not search the rest of the text
+    // once each.
+    struct Found {
+        std::size_t From = kNone;
+        std::size_t At = kNone;
+    };
+    Found single_;
+    Found double_;
 };
 
 std::string StyleRewriter::Run() {
@@ -118,11 +101,11 @@ std::string StyleRewriter::Run() {
         }
         // The search may find the property further on, even inside a later
         // comment: the walk only keeps comments from starting a search.
-        if (!nextKnown || (next != std::string::npos && next < pos)) {
+        if (!nextKnown || (next != kNone && next < pos)) {
             next = lower_.find(kProperty, pos);
             nextKnown = true;
         }
-        if (next == std::string::npos)
+        if (next == kNone)
             break;
         pos = Declaration(pos, next);
     }
@@ -130,6 +113,17 @@ std::string StyleRewriter::Run() {
     return std::move(out_);
 }
 
+// After the property name: blanks, the colons, blanks.
+std::size_t StyleRewriter::ValueStart(std::size_t nameEnd) const {
+    std::size_t pos = SkipSpaces(nameEnd);
+    while (pos < s_.size() && s_[pos] == ':')
+        ++pos;
+    return SkipSpaces(pos);
+}
+
+// The declaration runs to its ";" or to the "}" that closes its rule, and
+// every url in its value is rewritten ("#fff url(a.gif) no-repeat"). A ";"
+// inside a url (an inline picture's) does not end it.
 std::size_t StyleRewriter::Declaration(std::size_t pos, std::size_t found) {
     std::size_t nameEnd = found + kProperty.size();
     if (At(nameEnd, "-")) {
@@ -137,40 +131,114 @@ std::size_t StyleRewriter::Declaration(std::size_t pos, std::size_t found) {
             return pos + 1; // "background-color" and the like
         nameEnd += kImageSuffix.size();
     }
-    std::size_t semicolon = s_.find(';', nameEnd);
-    if (semicolon == std::string_view::npos)
-        semicolon = s_.size();
-    Span value{nameEnd, semicolon};
-    TrimSpan(s_, value);
-    while (value.Begin < value.End && s_[value.Begin] == ':')
-        ++value.Begin;
-    TrimSpan(s_, value);
-    if (value.Size() < 3 || !At(value.Begin, "url"))
-        return semicolon;
-    const UrlValue url = SplitUrlValue(s_, value, semicolon);
-    if (std::string_view(lower_).substr(url.Link.Begin, url.Link.Size()).starts_with("data:"))
-        return semicolon; // inline picture: its own ";" cut the value short
-    // Keep the property name and the byte after it (normally ":"); when
-    // blanks stand before the colon, keep up to the colon so it survives.
-    std::size_t keep = nameEnd + 1;
-    const std::size_t colon = s_.find(':', nameEnd);
-    if (s_[nameEnd] != ':' && colon < value.Begin)
-        keep = colon + 1;
-    keep = std::min(keep, value.Begin);
-    out_.append(s_.substr(copied_, keep - copied_));
-    out_ += "url('";
-    out_ += RewriteLink(s_.substr(url.Link.Begin, url.Link.Size()), item_, report_);
-    out_ += "')";
-    out_.append(s_.substr(url.Tail.Begin, url.Tail.Size()));
-    copied_ = semicolon;
-    return semicolon;
+    const std::size_t value = ValueStart(nameEnd);
+    std::size_t at = value;
+    while (at < s_.size() && !IsAt(at, ';') && !IsAt(at, '}')) {
+        UrlToken url{};
+        if (!At(at, "url") || !ReadUrl(at, url)) {
+            ++at;
+            continue;
+        }
+        std::size_t copyUpTo = at;
+        if (at == value) {
+            // A value that opens with its url is written as the property
+            // name, the byte after it (normally ":") and the url; when
+            // blanks stand before the colon, up to the colon, so it
+            // survives.
+            std::size_t keep = nameEnd + 1;
+            const std::size_t colon = s_.substr(nameEnd, value - nameEnd).find(':');
+            if (s_[nameEnd] != ':' && colon != kNone)
+                keep = nameEnd + colon + 1;
+            copyUpTo = std::min(keep, value);
+        }
+        WriteUrl(url, copyUpTo);
+        at = url.End;
+    }
+    return at;
+}
+
+// `pos` is at "url". Reads "url", blanks, "(" and the link up to the url's
+// own ")": after the closing quote when quoted; when not, the ")" that
+// matches its "(", so that a file named "a(1).gif" keeps its name. An
+// unquoted url that is never closed runs to the end of the declaration;
+// a quoted one that is never closed is not read.
+bool StyleRewriter::ReadUrl(std::size_t pos, UrlToken& url) {
+    const std::size_t open = SkipSpaces(pos + 3);
+    if (!IsAt(open, '('))
+        return false;
+    const std::size_t start = SkipSpaces(open + 1);
+    if (start < s_.size() && IsQuote(s_[start])) {
+        const std::size_t close = FindQuote(s_[start], start + 1);
+        if (close == kNone)
+            return false;
+        const std::size_t paren = SkipSpaces(close + 1);
+        if (!IsAt(paren, ')'))
+            return false;
+        url = {start + 1, close, paren + 1};
+        return true;
+    }
+    const std::size_t end = UnquotedUrlEnd(start);
+    std::size_t linkEnd = end;
+    while (linkEnd > start && IsSpace(s_[linkEnd - 1]))
+        --linkEnd;
+    url = {start, linkEnd, end};
+    if (IsAt(end, ')'))
+        url.End = end + 1;
+    return true;
+}
+
+// The ")" that closes an unquoted url, or the ";", "}" or end of text that
+// comes first.
+std::size_t StyleRewriter::UnquotedUrlEnd(std::size_t from) const {
+    int depth = 0;
+    for (std::size_t pos = from; pos < s_.size(); ++pos) {
+        const char c = s_[pos];
+        if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            if (depth-- == 0)
+                return pos;
+        } else if (c == ';' || c == '}') {
+            return pos;
+        }
+    }
+    return s_.size();
+}
+
+std::size_t StyleRewriter::FindQuote(char quote, std::size_t from) {
+    Found& f = quote == '\'' ? single_ : double_;
+    const bool known = f.From != kNone && f.From <= from && (f.At == kNone || from <= f.At);
+    if (!known)
+        f = {from, s_.find(quote, from)};
+    return f.At;
+}
+
+// Writes the text before the url up to `copyUpTo`, then the url in quotes
+// that cannot close the attribute the style sits in; a quote of that kind
+// inside the link is escaped. An inline picture ("data:") is left as
+// written: an unquoted one was cut at its own ";".
+void StyleRewriter::WriteUrl(const UrlToken& url, std::size_t copyUpTo) {
+    if (At(url.LinkBegin, "data:"))
+        return;
+    const std::string_view link = s_.substr(url.LinkBegin, url.LinkEnd - url.LinkBegin);
+    out_.append(s_.substr(copied_, copyUpTo - copied_));
+    out_ += "url(";
+    out_ += urlQuote_;
+    for (char c : RewriteLink(link, item_, report_)) {
+        if (c == urlQuote_)
+            out_ += '\\';
+        out_ += c;
+    }
+    out_ += urlQuote_;
+    out_ += ')';
+    copied_ = url.End;
 }
 
 } // namespace
 
 std::string RewriteStyleDeclarations(std::string_view text, const TSoubor& item,
-                                     const RewriteReport& report) {
-    return StyleRewriter(text, item, report).Run();
+                                     const RewriteReport& report, char urlQuote) {
+    return StyleRewriter(text, urlQuote, item, report).Run();
 }
 
 std::string RewriteStyleText(const std::string& text, const TSoubor& item,
@@ -178,15 +246,18 @@ std::string RewriteStyleText(const std::string& text, const TSoubor& item,
     if (text.size() < 3)
         return text;
     std::string_view body = text;
-    const bool quoted = body.front() == '"';
-    if (quoted)
+    const char quote = IsQuote(body.front()) ? body.front() : '\0';
+    if (quote != '\0')
         body.remove_prefix(1);
-    if (!body.empty() && body.back() == '"')
+    // An unquoted value loses a trailing double quote too, as it always has.
+    if (!body.empty() && body.back() == (quote == '\'' ? '\'' : '"'))
         body.remove_suffix(1);
-    if (!quoted)
-        return RewriteStyleDeclarations(body, item, report);
-    std::string out = "\"";
-    out += RewriteStyleDeclarations(body, item, report);
-    out += '"';
+    // Inside a single-quoted attribute the url is written in double quotes.
+    const char urlQuote = quote == '\'' ? '"' : '\'';
+    if (quote == '\0')
+        return RewriteStyleDeclarations(body, item, report, urlQuote);
+    std::string out(1, quote);
+    out += RewriteStyleDeclarations(body, item, report, urlQuote);
+    out += quote;
     return out;
 }

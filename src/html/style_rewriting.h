@@ -2,17 +2,18 @@
 // declarations in style text: STYLE attribute values and style sheets.
 #pragma once
 
-#include "path_rewriting.h"
+#include "html/path_rewriting.h"
 
 #include <string>
 #include <string_view>
 
-// A STYLE attribute value or the text after a STYLE tag. An enclosing pair
-// of double quotes is kept; texts shorter than 3 bytes stay as they are.
+// A STYLE attribute value. An enclosing pair of quotes is kept, and the
+// urls are quoted with the other kind, so that none closes the attribute;
+// texts shorter than 3 bytes stay as they are.
 std::string RewriteStyleText(const std::string& text, const TSoubor& item,
                              const RewriteReport& report);
 
 // The declarations of `text` rewritten, without the quote handling of
-// RewriteStyleText: for style text that is not an attribute value.
+// RewriteStyleText: for style sheets. Urls are written in `urlQuote`.
 std::string RewriteStyleDeclarations(std::string_view text, const TSoubor& item,
-                                     const RewriteReport& report);
+                                     const RewriteReport& report, char urlQuote = '\'');

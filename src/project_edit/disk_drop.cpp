@@ -5,8 +5,8 @@
 
 #include "model/admission_filters.h"
 #include "model/text_case.h"
-#include "shell/message_format.h"
-#include "shell/messages.h"
+#include "texts/message_format.h"
+#include "texts/messages.h"
 
 #include <algorithm>
 

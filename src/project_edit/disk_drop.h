@@ -4,7 +4,7 @@
 // DropDiskItems sets `project.Modified` to 1 when it changed the project.
 #pragma once
 
-#include "folder_insertion.h"
+#include "project_edit/folder_insertion.h"
 
 #include "model/notifier.h"
 #include "model/project_model.h"

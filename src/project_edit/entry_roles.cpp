@@ -1,7 +1,7 @@
 #include "project_edit/entry_roles.h"
 
-#include "shell/message_format.h"
-#include "shell/messages.h"
+#include "texts/message_format.h"
+#include "texts/messages.h"
 
 #include <algorithm>
 

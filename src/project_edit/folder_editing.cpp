@@ -4,7 +4,7 @@
 #include "project_edit/folder_lookup.h"
 
 #include "model/text_case.h"
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <algorithm>
 

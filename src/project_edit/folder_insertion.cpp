@@ -7,7 +7,7 @@
 
 #include "model/admission_filters.h"
 #include "model/text_case.h"
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "disk_drag_data.h"
+#include "project_ui/disk_drag_data.h"
 
 #include <QDataStream>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "disk_file_transfer.h"
+#include "project_ui/disk_file_transfer.h"
 
 #include <cerrno>
 #include <cstring>

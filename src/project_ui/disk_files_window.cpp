@@ -1,13 +1,13 @@
-#include "disk_files_window.h"
+#include "project_ui/disk_files_window.h"
 
-#include "disk_drag_data.h"
-#include "disk_file_transfer.h"
-#include "disk_folder_tree.h"
-#include "disk_list_model.h"
-#include "ui_text.h"
+#include "project_ui/disk_drag_data.h"
+#include "project_ui/disk_file_transfer.h"
+#include "project_ui/disk_folder_tree.h"
+#include "project_ui/disk_list_model.h"
+#include "project_ui/ui_text.h"
 
 #include "model/notifier.h"
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <QAbstractItemView>
 #include <QDir>

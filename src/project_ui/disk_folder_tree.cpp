@@ -1,6 +1,6 @@
-#include "disk_folder_tree.h"
+#include "project_ui/disk_folder_tree.h"
 
-#include "disk_drag_data.h"
+#include "project_ui/disk_drag_data.h"
 
 #include <QDir>
 #include <QFileIconProvider>

@@ -1,7 +1,7 @@
-#include "disk_list_model.h"
+#include "project_ui/disk_list_model.h"
 
-#include "disk_drag_data.h"
-#include "file_list_rules.h"
+#include "project_ui/disk_drag_data.h"
+#include "project_ui/file_list_rules.h"
 
 #include <QFileInfo>
 #include <QFileSystemModel>

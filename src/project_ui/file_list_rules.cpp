@@ -1,4 +1,4 @@
-#include "file_list_rules.h"
+#include "project_ui/file_list_rules.h"
 
 #include "model/text_case.h"
 

@@ -1,4 +1,4 @@
-#include "file_type_cache.h"
+#include "project_ui/file_type_cache.h"
 
 #include <cctype>
 

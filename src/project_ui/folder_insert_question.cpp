@@ -1,6 +1,6 @@
-#include "folder_insert_question.h"
+#include "project_ui/folder_insert_question.h"
 
-#include "ui_text.h"
+#include "project_ui/ui_text.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
-#include "project_file_model.h"
+#include "project_ui/project_file_model.h"
 
-#include "file_type_cache.h"
+#include "project_ui/file_type_cache.h"
 
 #include "model/admission_filters.h"
 #include "model/project_model.h"
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // only the rows on screen are ever turned into text.
 #pragma once
 
-#include "file_list_rules.h"
+#include "project_ui/file_list_rules.h"
 
 #include <QAbstractTableModel>
 #include <QIcon>

@@ -1,13 +1,13 @@
-#include "project_window.h"
+#include "project_ui/project_window.h"
 
-#include "project_file_model.h"
-#include "project_host.h"
-#include "project_window_texts.h"
-#include "ui_text.h"
+#include "project_ui/project_file_model.h"
+#include "project_ui/project_host.h"
+#include "project_ui/project_window_texts.h"
+#include "project_ui/ui_text.h"
 
 #include "model/project_model.h"
-#include "shell/message_format.h"
-#include "shell/messages.h"
+#include "texts/message_format.h"
+#include "texts/messages.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -5,8 +5,8 @@
 // editing core's; the window shows its results and asks its questions.
 #pragma once
 
-#include "file_list_rules.h"
-#include "file_type_cache.h"
+#include "project_ui/file_list_rules.h"
+#include "project_ui/file_type_cache.h"
 
 #include <QWidget>
 

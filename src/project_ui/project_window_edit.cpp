@@ -2,15 +2,15 @@
 // viewing and synchronisation. Each one calls the editing core and then
 // shows what changed; every change is reported to the main window, which
 // marks the project changed and updates its readiness panel and help.
-#include "project_window.h"
+#include "project_ui/project_window.h"
 
-#include "disk_drag_data.h"
-#include "folder_insert_question.h"
-#include "project_file_model.h"
-#include "project_host.h"
-#include "project_window_texts.h"
-#include "sync_window.h"
-#include "ui_text.h"
+#include "project_ui/disk_drag_data.h"
+#include "project_ui/folder_insert_question.h"
+#include "project_ui/project_file_model.h"
+#include "project_ui/project_host.h"
+#include "project_ui/project_window_texts.h"
+#include "project_ui/sync_window.h"
+#include "project_ui/ui_text.h"
 
 #include "model/notifier.h"
 #include "model/project_model.h"
@@ -19,7 +19,7 @@
 #include "project_edit/folder_editing.h"
 #include "project_edit/folder_insertion.h"
 #include "project_edit/folder_lookup.h"
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <QCoreApplication>
 #include <QDragMoveEvent>

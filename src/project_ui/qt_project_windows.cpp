@@ -1,9 +1,9 @@
-#include "qt_project_windows.h"
+#include "project_ui/qt_project_windows.h"
 
-#include "disk_files_window.h"
-#include "main_window.h"
-#include "project_window.h"
-#include "shell_dialogs.h"
+#include "project_ui/disk_files_window.h"
+#include "shell/main_window.h"
+#include "project_ui/project_window.h"
+#include "shell/shell_dialogs.h"
 
 #include "model/project_model.h"
 

@@ -3,10 +3,10 @@
 // project, and the main window's services offered back to them.
 #pragma once
 
-#include "disk_files_window.h"
-#include "project_host.h"
-#include "project_window.h"
-#include "project_windows.h"
+#include "project_ui/disk_files_window.h"
+#include "project_ui/project_host.h"
+#include "project_ui/project_window.h"
+#include "shell/project_windows.h"
 
 #include <QPointer>
 

@@ -1,10 +1,10 @@
-#include "sync_window.h"
+#include "project_ui/sync_window.h"
 
-#include "ui_text.h"
+#include "project_ui/ui_text.h"
 
 #include "model/project_model.h"
 #include "project_edit/folder_sync.h"
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "file_type_registration.h"
+#include "shell/file_type_registration.h"
 
 #include <QProcess>
 #include <QStandardPaths>

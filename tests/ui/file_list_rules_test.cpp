@@ -1,7 +1,7 @@
 // The file list's size text and sort comparison, and the disk files
 // window's paste, as tables of cases; no display needed.
-#include "disk_file_transfer.h"
-#include "file_list_rules.h"
+#include "project_ui/disk_file_transfer.h"
+#include "project_ui/file_list_rules.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -2,27 +2,27 @@
 // project without the wizard, the disk files window, the sample book
 // dragged onto the project tree, the first viewed page chosen, saved and
 // built; then the windows' own commands one by one.
-#include "build_progress_window.h"
-#include "disk_files_window.h"
-#include "disk_folder_tree.h"
-#include "folder_insert_question.h"
-#include "guarded_application.h"
-#include "main_window.h"
-#include "project_file_model.h"
-#include "project_window.h"
-#include "qt_project_windows.h"
-#include "readiness_panel.h"
+#include "shell/build_progress_window.h"
+#include "project_ui/disk_files_window.h"
+#include "project_ui/disk_folder_tree.h"
+#include "project_ui/folder_insert_question.h"
+#include "shell/guarded_application.h"
+#include "shell/main_window.h"
+#include "project_ui/project_file_model.h"
+#include "project_ui/project_window.h"
+#include "project_ui/qt_project_windows.h"
+#include "shell/readiness_panel.h"
 #include "shell_fakes.h"
-#include "sync_window.h"
+#include "project_ui/sync_window.h"
 #include "ui_shots.h"
 
-#include "builder/package_reader.h"
+#include "package/package_reader.h"
 #include "model/admission_filters.h"
 #include "model/project_model.h"
 #include "model/text_case.h"
-#include "shell/messages.h"
-#include "shell/program_settings.h"
-#include "shell/settings_store.h"
+#include "texts/messages.h"
+#include "model/program_settings.h"
+#include "settings/settings_store.h"
 
 #include <QAction>
 #include <QHeaderView>

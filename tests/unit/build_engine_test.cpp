@@ -1,11 +1,11 @@
-#include "build_engine.h"
-#include "package_reader.h"
-#include "project_model.h"
+#include "builder/build_engine.h"
+#include "builder/viewer_strings.h"
+#include "builder/work_list.h"
+#include "model/project_model.h"
+#include "package/package_reader.h"
 #include "recording_notifier.h"
 #include "recording_observer.h"
-#include "shell/messages.h"
-#include "viewer_strings.h"
-#include "work_list.h"
+#include "texts/messages.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "html/style_rewriting.h"
 
 #include "never_asked_notifier.h"
-#include "shell/message_format.h"
-#include "shell/messages.h"
+#include "texts/message_format.h"
+#include "texts/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +183,21 @@ std::vector<StyleCase> StyleCases() {
         {"SearchFindsInsideLaterComment", "/* a */ p{} /* background:url(a.gif) */",
          "/* a */ p{} /* background:url('SUB/a.gif') */"},
         {"UpperCaseProperty", "BACKGROUND:url(a.gif)", "BACKGROUND:url('SUB/a.gif')"},
+        {"QuotedUrlEndsAfterItsQuote", "background:url('a).gif') x()",
+         "background:url('SUB/a).gif') x()"},
+        {"EveryUrlOfAValue", "background: url(a.gif), url(../b.gif)",
+         "background:url('SUB/a.gif'), url('b.gif')"},
+        {"UnclosedUrlRunsToDeclarationEnd", "background:url(a.gif; color:red",
+         "background:url('SUB/a.gif'); color:red"},
+        {"UnclosedQuotedUrlLeftAlone", "background:url('a.gif; color:red", kSame},
+        {"UrlQuoteInsideLinkEscaped", "background:url(it%27s.gif)",
+         "background:url('SUB/it\\'s.gif')"},
+        {"SingleQuotedAttributeGetsDoubleQuotedUrl", "'background:url(a.gif)'",
+         "'background:url(\"SUB/a.gif\")'"},
+        {"InlineDataInsideShorthand",
+         "background: #fff url(data:image/gif;base64,R0lG) no-repeat; x:url(a.gif)", kSame},
+        {"QuotedInlineData", "background:url(\"data:image/png;base64,iVBO\") top", kSame},
+        {"UrlWithoutParenthesisLeftAlone", "background: url a.gif", kSame},
     };
     for (StyleCase& c : cases)
         if (c.expected == kSame)
@@ -273,6 +288,67 @@ std::vector<PageCase> PageCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rewriter, PageTable, ::testing::ValuesIn(PageCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Markup that used to come out without its picture or style sheet, one row
+// per form: urls cut at the wrong ")", single-quoted refresh values and
+// style attributes, blanks around "=", comment-wrapped sheets after a line
+// break, shorthand values that do not open with their url, and
+// declarations closed by "}" alone.
+std::vector<PageCase> KeptPictureCases() {
+    const std::string sub = "SUB\\PAGE.HTM";
+    std::vector<PageCase> cases = {
+        {"UrlEndsAtItsOwnParenthesis", sub, "<img style=\"background:url(a.gif) x()\">",
+         "<img style=\"background:url('SUB/a.gif') x()\">"},
+        {"SheetRulesAfterUrlKept", sub,
+         "<style>.a { background: url(a.gif) }\n.b { color: rgb(0,0,0); }</style>",
+         "<style>.a { background:url('SUB/a.gif') }\n.b { color: rgb(0,0,0); }</style>"},
+        {"RefreshSingleQuotedDelay", sub, "<meta http-equiv=refresh content='5'>",
+         "<meta http-equiv=refresh content=\"5; URL=\">"},
+        {"RefreshSingleQuotedTarget", sub, "<meta http-equiv=refresh content='0;URL=next.htm'>",
+         "<meta http-equiv=refresh content=\"0; URL=SUB/next.htm\">"},
+        {"BlanksAroundEquals", sub, "<img src = \"../a.gif\">", "<img src=\"a.gif\">"},
+        {"SingleQuotedStyleAttribute", sub, "<td style='background:url(../a.gif)'>",
+         "<td style='background:url(\"a.gif\")'>"},
+        {"CommentWrappedSheetAfterLineBreak", sub,
+         "<style>\n<!--\nbody { background: url(bg.gif) }\n-->\n</style>",
+         "<style>\n<!-- body { background:url('SUB/bg.gif') }\n-->\n</style>"},
+        {"ShorthandOpeningWithColour", sub,
+         "<td style=\"background: #fff url(../a.gif) no-repeat\">",
+         "<td style=\"background: #fff url('a.gif') no-repeat\">"},
+        {"ShorthandOpeningWithTransparent", sub,
+         "<div style=\"background: transparent url(img/b.gif) repeat-x\">",
+         "<div style=\"background: transparent url('SUB/img/b.gif') repeat-x\">"},
+        {"DeclarationEndsAtBrace", sub,
+         "<style>body { background: #fff }\ntd { background: url(../x.gif) }</style>",
+         "<style>body { background: #fff }\ntd { background:url('x.gif') }</style>"},
+        // The same forms a little further on.
+        {"RefreshSingleQuotedWithBlank", sub,
+         "<meta http-equiv='Refresh' content='0; url=../a b.htm'>",
+         "<meta http-equiv='Refresh' content=\"0; URL=a b.htm\">"},
+        {"SingleQuotedHrefWithBlank", sub, "<a href='my page.htm'>",
+         "<a href=\"SUB/my page.htm\">"},
+        {"SingleQuotedStyleWithBlank", sub, "<td style='background: url(../a.gif) top'>",
+         "<td style='background:url(\"a.gif\") top'>"},
+        {"EmptyValueBeforeAPairKeepsPicture", sub, "<img alt= src=a.gif>",
+         "<img alt src=\"SUB/a.gif\">"},
+        {"BlankOnlyAfterEquals", sub, "<body background= 'img/bg.gif' text=black>",
+         "<body background=\"SUB/img/bg.gif\" text=black>"},
+        {"SheetCutByGreaterThanInComment", sub,
+         "<style><!-- div > p { background: url(a.gif) } --></style>",
+         "<style><!-- div > p { background:url('SUB/a.gif') } --></style>"},
+        {"SheetEndingInQuoteKeepsIt", sub, "<style>@import \"x.css\"</style>", kSame},
+        {"StyleWithoutClosingTagTakesOneElement", sub,
+         "<style>p{background:url(a.gif)}<img src=b.gif>",
+         "<style>p{background:url('SUB/a.gif')}<img src=\"SUB/b.gif\">"},
+    };
+    for (PageCase& c : cases)
+        if (c.expected == kSame)
+            c.expected = c.html;
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(PicturesKept, PageTable, ::testing::ValuesIn(KeptPictureCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LinkRewriter, CountsEntriesAndChangesAndReportsThem) {

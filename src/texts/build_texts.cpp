@@ -1,6 +1,6 @@
-#include "build_texts.h"
+#include "texts/build_texts.h"
 
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 namespace {
 

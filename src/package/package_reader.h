@@ -5,7 +5,7 @@
 // allocation.
 #pragma once
 
-#include "package_format.h"
+#include "package/package_format.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "viewer_cli.h"
+#include "package/publication_commands.h"
 
-#include "extract_path.h"
-#include "publication.h"
+#include "package/extract_path.h"
+#include "package/publication.h"
 
 #include <filesystem>
 #include <fstream>
