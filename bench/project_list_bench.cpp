@@ -76,9 +76,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int entries = argc > 1 ? std::atoi(argv[1]) : 5000;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 7;
-    const fs::path folder = fs::temp_directory_path() / ("tb-list-bench-" + std::to_string(::getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("tb-list-bench-" + std::to_string(::getpid()));
     fs::create_directories(folder);
-    const char* extensions[] = {".htm", ".html", ".png", ".jpg", ".css", ".js", ".txt", ".gif", ".wav", ".dat"};
+    const char* extensions[] = {".htm", ".html", ".png", ".jpg", ".css",
+                                ".js",  ".txt",  ".gif", ".wav", ".dat"};
 
     TVLProject project;
     ResetProject(project);

@@ -14,8 +14,8 @@ class QMimeData;
 inline constexpr const char* kDiskItemsMimeType = "application/x-tomebind3-disk-items";
 
 struct DiskDragItem {
-    QString name;     // full name, extension included
-    QString path;     // full path on disk
+    QString name; // full name, extension included
+    QString path; // full path on disk
     bool folder = false;
     QString sizeText; // as the disk list showed it; empty when unknown
     QString typeText;

@@ -39,7 +39,8 @@ bool SameContent(const fs::path& a, const fs::path& b) {
 // target's name only once it is complete and equal to its source, so a
 // failed copy never leaves a half file where the user's file was.
 bool CopyFileChecked(Transfer& t, const fs::path& source, const fs::path& target) {
-    const fs::path partial = target.parent_path() / (".tomebind3-paste-" + target.filename().string());
+    const fs::path partial =
+        target.parent_path() / (".tomebind3-paste-" + target.filename().string());
     std::error_code ec;
     fs::copy_file(source, partial, fs::copy_options::overwrite_existing, ec);
     if (!ec && !SameContent(source, partial))

@@ -16,8 +16,8 @@ struct TransferProblem {
 };
 
 struct TransferOutcome {
-    std::vector<std::string> done;     // targets written
-    std::vector<std::string> skipped;  // targets the caller chose to keep
+    std::vector<std::string> done;    // targets written
+    std::vector<std::string> skipped; // targets the caller chose to keep
     std::vector<TransferProblem> problems;
 };
 

@@ -33,7 +33,8 @@ namespace {
 const BiText kCaption{"Soubory na disku", "Files on disc"};
 const BiText kMapDrive{"Připojit síťovou jednotku", "Connect net drive"};
 const BiText kDisconnect{"Odpojit síťovou jednotku", "Disconnect net drive"};
-const BiText kNoNetworkDrives{"síťové jednotky připojuje systém", "network drives are mounted by the system"};
+const BiText kNoNetworkDrives{"síťové jednotky připojuje systém",
+                              "network drives are mounted by the system"};
 const BiText kLevelUp{"Přejít o úroveň výše", "Go one level up"};
 const BiText kRefresh{"Obnovit", "Refresh"};
 const BiText kShowFolders{"Zobrazovat složky", "Show folders"};
@@ -55,7 +56,8 @@ void SetHint(QAction* action, const BiText& hint, const QString& extra = {}) {
     const QString text = UiText(hint);
     const qsizetype bar = text.indexOf(QLatin1Char('|'));
     const QString tip = bar < 0 ? text : text.left(bar);
-    action->setToolTip(extra.isEmpty() ? tip : tip + QStringLiteral(" (") + extra + QLatin1Char(')'));
+    action->setToolTip(extra.isEmpty() ? tip
+                                       : tip + QStringLiteral(" (") + extra + QLatin1Char(')'));
     action->setStatusTip(bar < 0 ? text : text.mid(bar + 1));
 }
 
@@ -111,15 +113,22 @@ void DiskFilesWindow::CreateToolBar() {
     a.hideExtensions = add(QStyle::SP_FileIcon);
     a.hideExtensions->setCheckable(true);
     toolBar_->addSeparator();
-    a.cut = toolBar_->addAction(QIcon::fromTheme(QStringLiteral("edit-cut"), s->standardIcon(QStyle::SP_TrashIcon)), QString());
-    a.copy = toolBar_->addAction(QIcon::fromTheme(QStringLiteral("edit-copy"), s->standardIcon(QStyle::SP_FileLinkIcon)), QString());
-    a.paste = toolBar_->addAction(QIcon::fromTheme(QStringLiteral("edit-paste"), s->standardIcon(QStyle::SP_DialogSaveButton)), QString());
+    a.cut = toolBar_->addAction(
+        QIcon::fromTheme(QStringLiteral("edit-cut"), s->standardIcon(QStyle::SP_TrashIcon)),
+        QString());
+    a.copy = toolBar_->addAction(
+        QIcon::fromTheme(QStringLiteral("edit-copy"), s->standardIcon(QStyle::SP_FileLinkIcon)),
+        QString());
+    a.paste = toolBar_->addAction(QIcon::fromTheme(QStringLiteral("edit-paste"),
+                                                   s->standardIcon(QStyle::SP_DialogSaveButton)),
+                                  QString());
     toolBar_->addSeparator();
     a.viewStyle = add(QStyle::SP_FileDialogDetailedView);
     auto* styles = new QMenu(this);
     const char* styleNames[] = {"Large Icons", "Small Icons", "List", "Details"};
     for (int i = 0; i < 4; ++i) {
-        a.styles[static_cast<std::size_t>(i)] = styles->addAction(QString::fromLatin1(styleNames[i]));
+        a.styles[static_cast<std::size_t>(i)] =
+            styles->addAction(QString::fromLatin1(styleNames[i]));
         const auto style = static_cast<DiskViewStyle>(i + 1);
         connect(a.styles[static_cast<std::size_t>(i)], &QAction::triggered, this,
                 [this, style] { SetViewStyle(style); });
@@ -134,9 +143,8 @@ void DiskFilesWindow::CreateToolBar() {
     connect(a.levelUp, &QAction::triggered, this, [this] { LevelUp(); });
     connect(a.refresh, &QAction::triggered, this, [this] { Refresh(); });
     connect(a.showFolders, &QAction::toggled, this, [this](bool on) { SetShowFolders(on); });
-    connect(a.hideExtensions, &QAction::toggled, this, [this](bool on) {
-        list_->SetHideExtensions(on);
-    });
+    connect(a.hideExtensions, &QAction::toggled, this,
+            [this](bool on) { list_->SetHideExtensions(on); });
     connect(a.cut, &QAction::triggered, this, [this] { CutSelection(); });
     connect(a.copy, &QAction::triggered, this, [this] { CopySelection(); });
     connect(a.paste, &QAction::triggered, this, [this] { Paste(); });
@@ -162,8 +170,8 @@ void DiskFilesWindow::CreateViews() {
     details_->setRootIsDecorated(false);
     details_->setItemsExpandable(false);
     details_->setSortingEnabled(false);
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(icons_),
-                                    static_cast<QAbstractItemView*>(details_)}) {
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(icons_), static_cast<QAbstractItemView*>(details_)}) {
         view->setModel(list_);
         view->setSelectionModel(selection_);
         view->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -181,7 +189,8 @@ void DiskFilesWindow::CreateViews() {
     find_ = new QLineEdit(this);
     find_->setClearButtonEnabled(true);
     find_->hide();
-    connect(find_, &QLineEdit::textChanged, this, [this](const QString& text) { SetNameFilter(text); });
+    connect(find_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { SetNameFilter(text); });
     connect(tree_, &QTreeWidget::currentItemChanged, this, [this] { ShowTreeSelection(); });
     connect(selection_, &QItemSelectionModel::selectionChanged, this, [this] { UpdateButtons(); });
 }
@@ -278,8 +287,8 @@ void DiskFilesWindow::SetShowFolders(bool show) {
 
 void DiskFilesWindow::SetNameFilter(const QString& text) {
     const QString part = text.trimmed();
-    files_->setNameFilters(part.isEmpty() ? QStringList()
-                                          : QStringList{QLatin1Char('*') + part + QLatin1Char('*')});
+    files_->setNameFilters(
+        part.isEmpty() ? QStringList() : QStringList{QLatin1Char('*') + part + QLatin1Char('*')});
 }
 
 QStringList DiskFilesWindow::SelectedListPaths() const {
@@ -353,9 +362,9 @@ void DiskFilesWindow::Paste() {
         return messages_.Ask(MsgConfirmCaption, text.toStdString(), MsgIcon::Warning,
                              MsgButtons::YesNo) == MsgAnswer::Yes;
     };
-    const TransferOutcome outcome = TransferItems(
-        sources, listFolder_.toStdString(),
-        rememberedForCopy_ ? TransferMode::Copy : TransferMode::Move, confirm);
+    const TransferOutcome outcome =
+        TransferItems(sources, listFolder_.toStdString(),
+                      rememberedForCopy_ ? TransferMode::Copy : TransferMode::Move, confirm);
     pastePending_ = false;
     remembered_.clear();
     if (!outcome.problems.empty()) {

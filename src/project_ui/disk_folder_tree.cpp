@@ -30,9 +30,8 @@ DiskFolderTree::DiskFolderTree(QWidget* parent) : QTreeWidget(parent) {
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);
     setDefaultDropAction(Qt::CopyAction);
-    connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
-        FillChildren(item);
-    });
+    connect(this, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem* item) { FillChildren(item); });
     FillDrives();
 }
 
@@ -63,7 +62,8 @@ void DiskFolderTree::FillDrives() {
             !volume.device().startsWith("/dev/") || root.startsWith(QLatin1String("/boot")))
             continue;
         const QString name = volume.displayName();
-        AddFolder(drives_, name == root ? root : name + QStringLiteral(" (") + root + QLatin1Char(')'),
+        AddFolder(drives_,
+                  name == root ? root : name + QStringLiteral(" (") + root + QLatin1Char(')'),
                   root);
     }
     drives_->setExpanded(true);

@@ -70,7 +70,8 @@ QMimeData* DiskListModel::mimeData(const QModelIndexList& indexes) const {
         const QString path = PathAt(index);
         const bool folder = IsFolder(index);
         drag.items.push_back({QFileInfo(path).fileName(), path, folder,
-                              folder ? QStringLiteral(" ") : data(index.siblingAtColumn(1), Qt::DisplayRole).toString(),
+                              folder ? QStringLiteral(" ")
+                                     : data(index.siblingAtColumn(1), Qt::DisplayRole).toString(),
                               data(index.siblingAtColumn(2), Qt::DisplayRole).toString()});
     }
     return EncodeDiskDrag(drag);

@@ -29,10 +29,10 @@ const BiText kCancel{"Storno - nic nevkládat", "Cancel - don't insert"};
 
 FolderInsertQuestion::FolderInsertQuestion(const QString& folderPath, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint),
-      prompt_(new QLabel(this)), path_(new QLabel(folderPath, this)),
-      question1_(new QLabel(this)), question2_(new QLabel(this)),
-      intoRoot_(new QRadioButton(this)), asSubfolder_(new QRadioButton(this)),
-      confirm_(new QPushButton(this)), cancel_(new QPushButton(this)) {
+      prompt_(new QLabel(this)), path_(new QLabel(folderPath, this)), question1_(new QLabel(this)),
+      question2_(new QLabel(this)), intoRoot_(new QRadioButton(this)),
+      asSubfolder_(new QRadioButton(this)), confirm_(new QPushButton(this)),
+      cancel_(new QPushButton(this)) {
     setObjectName(QStringLiteral("folderInsertQuestion"));
     setModal(true);
     path_->setIndent(16);

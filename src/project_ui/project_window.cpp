@@ -138,8 +138,10 @@ void ProjectWindow::CreateActions() {
     toolBar_ = new QToolBar(this);
     toolBar_->setIconSize(QSize(20, 20));
     const QStyle* s = style();
-    a.settingsButton = toolBar_->addAction(s->standardIcon(QStyle::SP_FileDialogInfoView), QString());
-    a.firstShownButton = toolBar_->addAction(s->standardIcon(QStyle::SP_DialogYesButton), QString());
+    a.settingsButton =
+        toolBar_->addAction(s->standardIcon(QStyle::SP_FileDialogInfoView), QString());
+    a.firstShownButton =
+        toolBar_->addAction(s->standardIcon(QStyle::SP_DialogYesButton), QString());
     a.userDllButton = toolBar_->addAction(s->standardIcon(QStyle::SP_DriveFDIcon), QString());
     a.removeButton = toolBar_->addAction(s->standardIcon(QStyle::SP_TrashIcon), QString());
     for (QAction* action : {a.firstShownButton, a.userDllButton, a.removeButton})
@@ -152,7 +154,8 @@ void ProjectWindow::CreateActions() {
     connect(a.view, &QAction::triggered, this, [this] { ViewSelected(); });
     connect(a.removeFiles, &QAction::triggered, this, [this] { RemoveSelectedFiles(); });
     connect(a.removeButton, &QAction::triggered, this, [this] { RemoveSelectedFiles(); });
-    connect(a.settingsButton, &QAction::triggered, this, [this] { host_.ShowPublicationSettings(); });
+    connect(a.settingsButton, &QAction::triggered, this,
+            [this] { host_.ShowPublicationSettings(); });
     connect(a.newFolder, &QAction::triggered, this, [this] { NewFolder(); });
     connect(a.rename, &QAction::triggered, this, [this] { RenameSelectedFolder(); });
     connect(a.removeFolder, &QAction::triggered, this, [this] { RemoveSelectedFolder(); });
@@ -190,8 +193,8 @@ void ProjectWindow::CreateViews() {
     icons_->setMovement(QListView::Static);
     icons_->setResizeMode(QListView::Adjust);
     icons_->setUniformItemSizes(true);
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(details_),
-                                    static_cast<QAbstractItemView*>(icons_)}) {
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(details_), static_cast<QAbstractItemView*>(icons_)}) {
         view->setModel(files_);
         view->setSelectionModel(selection_);
         view->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -277,8 +280,8 @@ QTreeWidgetItem* ProjectWindow::AddFolderNode(QTreeWidgetItem* parent, TDirData&
         item->setFlags(item->flags() | Qt::ItemIsEditable);
         item->setIcon(0, types_.FolderIcon());
     } else {
-        item = new QTreeWidgetItem(tree_, {QString::fromStdString(project_.ProjName) +
-                                           QStringLiteral(" [ROOT]")});
+        item = new QTreeWidgetItem(
+            tree_, {QString::fromStdString(project_.ProjName) + QStringLiteral(" [ROOT]")});
         item->setIcon(0, style()->standardIcon(QStyle::SP_DriveHDIcon));
         rootNode_ = item;
     }
@@ -381,7 +384,8 @@ void ProjectWindow::SelectEntries(const std::vector<TFileData*>& entries) {
 void ProjectWindow::ListSelectionChanged() {
     ProjectWindowActions& a = actions_;
     const std::vector<TFileData*> selected = SelectedEntries();
-    for (QAction* action : {a.setFirstShown, a.firstShownButton, a.setUserDll, a.userDllButton, a.view})
+    for (QAction* action :
+         {a.setFirstShown, a.firstShownButton, a.setUserDll, a.userDllButton, a.view})
         action->setEnabled(false);
     const bool any = !selected.empty();
     a.removeFiles->setEnabled(any);
@@ -400,7 +404,8 @@ void ProjectWindow::ListSelectionChanged() {
     }
     const TFileData& entry = *selected.front();
     const QString extension = UpperExtension(entry.Path);
-    if (extension == ".HTM" || extension == ".HTML" || extension == ".TXT" || extension == ".TEXT") {
+    if (extension == ".HTM" || extension == ".HTML" || extension == ".TXT" ||
+        extension == ".TEXT") {
         for (QAction* action : {a.setFirstShown, a.firstShownButton, a.view})
             action->setEnabled(true);
         a.view->setText(QString::fromUtf8(
@@ -467,7 +472,8 @@ void ProjectWindow::Relabel() {
     a.userDllButton->setToolTip(UiText(kUserDllHint));
     a.removeButton->setToolTip(UiText(kRemoveFileHint));
     if (rootNode_)
-        rootNode_->setText(0, QString::fromStdString(project_.ProjName) + QStringLiteral(" [ROOT]"));
+        rootNode_->setText(0,
+                           QString::fromStdString(project_.ProjName) + QStringLiteral(" [ROOT]"));
 }
 
 void ProjectWindow::showEvent(QShowEvent* event) {

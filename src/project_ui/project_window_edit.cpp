@@ -126,9 +126,8 @@ void ProjectWindow::InsertFolderAsRoot(const std::string& name, const std::strin
     };
     files_->Clear();
     DropResult result;
-    result.folders.push_back(InsertDiskFolder(project_, nullptr, name, path,
-                                              InsertMode::ContentIntoRoot, host_.Messages(),
-                                              callbacks));
+    result.folders.push_back(InsertDiskFolder(
+        project_, nullptr, name, path, InsertMode::ContentIntoRoot, host_.Messages(), callbacks));
     AfterDrop(result);
 }
 
@@ -261,8 +260,9 @@ bool ProjectWindow::HandleKey(QObject* watched, int key) {
     if (watched == tree_) {
         switch (key) {
         case Qt::Key_Delete:
-            if (SelectedFolder() && messages.Ask(MsgRemovingCaption, MsgRemoveFolderAsk2,
-                                                 MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes)
+            if (SelectedFolder() &&
+                messages.Ask(MsgRemovingCaption, MsgRemoveFolderAsk2, MsgIcon::Question,
+                             MsgButtons::YesNo) == MsgAnswer::Yes)
                 RemoveSelectedFolder();
             return true;
         case Qt::Key_Insert:

@@ -1,8 +1,8 @@
 #include "project_ui/qt_project_windows.h"
 
 #include "project_ui/disk_files_window.h"
-#include "shell/main_window.h"
 #include "project_ui/project_window.h"
+#include "shell/main_window.h"
 #include "shell/shell_dialogs.h"
 
 #include "model/project_model.h"

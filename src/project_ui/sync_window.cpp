@@ -84,7 +84,8 @@ SyncWindow::SyncWindow(TVLProject& project, Notifier& messages, QWidget* parent)
     results_->header()->setSectionsClickable(false);
     results_->header()->setStretchLastSection(true);
     results_->setColumnWidth(0, 300);
-    results_->setStyleSheet(QStringLiteral("QTreeView::item { border-bottom: 1px solid palette(mid); }"));
+    results_->setStyleSheet(
+        QStringLiteral("QTreeView::item { border-bottom: 1px solid palette(mid); }"));
     layout->addWidget(results_, 1);
     resize(760, 460);
     connect(run_, &QPushButton::clicked, this, [this] { Run(); });
@@ -137,8 +138,8 @@ void SyncWindow::Run() {
         return;
     const SyncExtraEntries extra =
         remove_->isChecked() ? SyncExtraEntries::Remove : SyncExtraEntries::Keep;
-    const SyncResult result =
-        RunSynchronisation(project_, *folder_, diskPath_, extra, messages_, [this](int files, int added) {
+    const SyncResult result = RunSynchronisation(
+        project_, *folder_, diskPath_, extra, messages_, [this](int files, int added) {
             counter_->setText(QString::fromStdString(SyncCounterText(files, added)));
             counter_->repaint();
         });

@@ -68,16 +68,26 @@ private slots:
         QTest::addColumn<bool>("reversed");
         QTest::addColumn<int>("order"); // -1 a first, 0 equal, 1 b first
         const int name = 0, size = 1, type = 2, added = 3;
-        QTest::newRow("names ignore letter case") << name << "index.htm" << "INDEX.HTM" << false << 0;
-        QTest::newRow("names by upper-case bytes") << name << "a_b" << "aB" << false << 1;
-        QTest::newRow("accented names by upper case") << name << "čaj" << "ČAS" << false << -1;
-        QTest::newRow("reversed negates") << name << "a" << "b" << true << 1;
-        QTest::newRow("sizes in whole kilobytes") << size << "1 KB" << "1 KB" << false << 0;
-        QTest::newRow("sizes as numbers") << size << "9 KB" << "10 KB" << false << -1;
-        QTest::newRow("unreadable size first") << size << "x" << "0 KB" << false << -1;
-        QTest::newRow("types ignore ASCII case") << type << "HTML document" << "html DOCUMENT" << false << 0;
-        QTest::newRow("dates as text") << added << "01.02.26" << "01.10.26" << false << -1;
-        QTest::newRow("not found mark as text") << type << "-->NOT FOUND<--" << "HTML" << true << 1;
+        QTest::newRow("names ignore letter case") << name << "index.htm"
+                                                  << "INDEX.HTM" << false << 0;
+        QTest::newRow("names by upper-case bytes") << name << "a_b"
+                                                   << "aB" << false << 1;
+        QTest::newRow("accented names by upper case") << name << "čaj"
+                                                      << "ČAS" << false << -1;
+        QTest::newRow("reversed negates") << name << "a"
+                                          << "b" << true << 1;
+        QTest::newRow("sizes in whole kilobytes") << size << "1 KB"
+                                                  << "1 KB" << false << 0;
+        QTest::newRow("sizes as numbers") << size << "9 KB"
+                                          << "10 KB" << false << -1;
+        QTest::newRow("unreadable size first") << size << "x"
+                                               << "0 KB" << false << -1;
+        QTest::newRow("types ignore ASCII case") << type << "HTML document"
+                                                 << "html DOCUMENT" << false << 0;
+        QTest::newRow("dates as text") << added << "01.02.26"
+                                       << "01.10.26" << false << -1;
+        QTest::newRow("not found mark as text") << type << "-->NOT FOUND<--"
+                                                << "HTML" << true << 1;
     }
     void comparison() {
         QFETCH(int, column);

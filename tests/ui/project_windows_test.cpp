@@ -2,27 +2,27 @@
 // project without the wizard, the disk files window, the sample book
 // dragged onto the project tree, the first viewed page chosen, saved and
 // built; then the windows' own commands one by one.
-#include "shell/build_progress_window.h"
 #include "project_ui/disk_files_window.h"
 #include "project_ui/disk_folder_tree.h"
 #include "project_ui/folder_insert_question.h"
-#include "shell/guarded_application.h"
-#include "shell/main_window.h"
 #include "project_ui/project_file_model.h"
 #include "project_ui/project_window.h"
 #include "project_ui/qt_project_windows.h"
+#include "project_ui/sync_window.h"
+#include "shell/build_progress_window.h"
+#include "shell/guarded_application.h"
+#include "shell/main_window.h"
 #include "shell/readiness_panel.h"
 #include "shell_fakes.h"
-#include "project_ui/sync_window.h"
 #include "ui_shots.h"
 
-#include "package/package_reader.h"
 #include "model/admission_filters.h"
+#include "model/program_settings.h"
 #include "model/project_model.h"
 #include "model/text_case.h"
-#include "texts/messages.h"
-#include "model/program_settings.h"
+#include "package/package_reader.h"
 #include "settings/settings_store.h"
+#include "texts/messages.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -70,7 +70,8 @@ void AtNextModal(std::function<void(QWidget*)> act) {
 std::set<std::string> SampleNames() {
     std::set<std::string> names;
     for (const auto& item : fs::recursive_directory_iterator(kSample)) {
-        if (!item.is_regular_file() || IsSkippedFile(CurrentProject, item.path().filename().string()))
+        if (!item.is_regular_file() ||
+            IsSkippedFile(CurrentProject, item.path().filename().string()))
             continue;
         std::string name = fs::relative(item.path(), kSample).string();
         std::replace(name.begin(), name.end(), '/', '\\');
@@ -212,9 +213,7 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(dir_.isValid());
-    }
+    void initTestCase() { QVERIFY(dir_.isValid()); }
 
     void init() {
         QSettings(kSettingsOrganization, kSettingsApplication).clear();
@@ -272,7 +271,8 @@ private slots:
             QVERIFY(question);
             asked = true;
             QVERIFY(question->IntoRootButton()->isChecked()); // "into root" comes first
-            SaveShot(question, Language == 1 ? "folder_insert_question_en" : "folder_insert_question");
+            SaveShot(question,
+                     Language == 1 ? "folder_insert_question_en" : "folder_insert_question");
             question->ConfirmButton()->click();
         });
         QVERIFY(DropOnto(Project().Tree()->viewport(), *data));
@@ -316,7 +316,8 @@ private slots:
         p.SelectFolder(CurrentProject.Root.get());
         p.NewFolder();
         ConfirmCaption(tree, "images");
-        QCOMPARE(FolderNames(*CurrentProject.Root), (std::vector<std::string>{"Images", "images$"}));
+        QCOMPARE(FolderNames(*CurrentProject.Root),
+                 (std::vector<std::string>{"Images", "images$"}));
         QCOMPARE(tree->currentItem()->text(0), QString("images$"));
 
         p.SelectFolder(images);
@@ -326,7 +327,8 @@ private slots:
         notifier_->answers = {MsgAnswer::Yes};
         QTest::keyClick(tree, Qt::Key_Delete);
         QCOMPARE(FolderNames(*CurrentProject.Root), std::vector<std::string>{"images$"});
-        QCOMPARE(notifier_->Questions(), (std::vector<std::string>{MsgRemoveFolderAsk2, MsgRemoveFolderAsk2}));
+        QCOMPARE(notifier_->Questions(),
+                 (std::vector<std::string>{MsgRemoveFolderAsk2, MsgRemoveFolderAsk2}));
         QCOMPARE(notifier_->unexpectedQuestions, 0);
         QVERIFY(w.Actions().removeFolder->isEnabled());
     }
@@ -464,7 +466,8 @@ private slots:
         QCOMPARE(p.windowTitle(), QString("Files in electronical publication"));
         QCOMPARE(p.Files()->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QString("Inserted into project"));
-        QCOMPARE(p.Actions().setFirstShown->text(), QString("Set selected file to be \"first shown\""));
+        QCOMPARE(p.Actions().setFirstShown->text(),
+                 QString("Set selected file to be \"first shown\""));
         DiskFilesWindow& disk = DiskWindowAt(kSample);
         QCOMPARE(disk.windowTitle(), QString("Files on disc"));
         FolderInsertQuestion question(QStringLiteral("/tmp/book"));
