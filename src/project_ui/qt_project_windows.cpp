@@ -1,6 +1,8 @@
 #include "project_ui/qt_project_windows.h"
 
 #include "project_ui/disk_files_window.h"
+#include "project_ui/file_viewer.h"
+#include "project_ui/project_file_list.h"
 #include "project_ui/project_window.h"
 #include "shell/main_window.h"
 #include "shell/shell_dialogs.h"
@@ -176,4 +178,24 @@ std::optional<std::string> QtProjectWindows::DiskSelectedFolder() const {
     if (!diskWindow_)
         return std::nullopt;
     return diskWindow_->SelectedPath().toStdString();
+}
+
+// The list of every file in the project, modal. Its removals free
+// entries the project window may be showing: that window lists again at
+// once, before anything repaints.
+void QtProjectWindows::ShowProjectFileList() {
+    ProjectFileList list(project_, &main_);
+    list.SetListReadyHook([this] { HideWait(); });
+    list.SetEntriesRemovedHook([this] {
+        if (projectWindow_)
+            projectWindow_->RebuildTree();
+        ProjectEdited();
+    });
+    list.ShowManagement(main_.Messages());
+    list.exec();
+}
+
+void QtProjectWindows::ShowFileViewer(TFileData& entry) {
+    FileViewer viewer(main_.Messages(), &main_);
+    viewer.ShowFile(entry);
 }

@@ -37,6 +37,7 @@ public:
     void RemoveSelectedFiles() override;
     void RemoveSelectedFolder() override;
     void Relabel() override;
+    void ShowProjectFileList() override;
 
     // ProjectHost
     TVLProject& Project() override { return project_; }
@@ -50,6 +51,7 @@ public:
     void HideWait() override;
     bool ClosingProjectWindow() const override;
     std::optional<std::string> DiskSelectedFolder() const override;
+    void ShowFileViewer(TFileData& entry) override;
 
 private:
     void CreateDiskFilesWindow();

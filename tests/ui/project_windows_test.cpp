@@ -5,7 +5,9 @@
 #include "project_ui/disk_files_window.h"
 #include "project_ui/disk_folder_tree.h"
 #include "project_ui/folder_insert_question.h"
+#include "project_ui/project_file_list.h"
 #include "project_ui/project_file_model.h"
+#include "project_ui/project_file_table.h"
 #include "project_ui/project_window.h"
 #include "project_ui/qt_project_windows.h"
 #include "project_ui/sync_window.h"
@@ -453,6 +455,31 @@ private slots:
         w.Actions().close->trigger();
         QVERIFY(!windows_->Window());
         QVERIFY(windows_->DiskWindow()); // the disk files window stays
+    }
+
+    // Removing files in the list of all project files frees entries the
+    // project window shows: it lists again, and the project counts as
+    // changed.
+    void removalInTheProjectFileListRelistsTheWindow() {
+        MainWindow& w = Started();
+        ProjectWindow& p = Project();
+        p.InsertFolderAsRoot("sample-book", kSample.string());
+        p.SelectFolder(nullptr);
+        CurrentProject.Modified = 0;
+        QCOMPARE(p.Files()->rowCount(), 3);
+        AtNextModal([&](QWidget* modal) {
+            auto* list = dynamic_cast<ProjectFileList*>(modal);
+            QVERIFY(list);
+            list->Select(RowSelection(list->Table().Rows().size(), true));
+            notifier_->answers = {MsgAnswer::Yes};
+            list->RemoveSelected();
+            list->reject();
+        });
+        w.Actions().viewAllFiles->trigger();
+        QCOMPARE(p.Files()->rowCount(), 0);
+        QVERIFY(!CurrentProject.Root->Files || CurrentProject.Root->Files->empty());
+        QVERIFY(CurrentProject.Modified);
+        p.grab(); // paints the emptied list
     }
 
     // Every new window in English, for the screenshots and the captions.
