@@ -52,6 +52,10 @@ public:
     bool ClosingProjectWindow() const override;
     std::optional<std::string> DiskSelectedFolder() const override;
     void ShowFileViewer(TFileData& entry) override;
+    // The project window's settings button: the publication settings
+    // window on the page it last showed.
+    void ShowPublicationSettings() override { ShowPublicationSettings(-1); }
+    using ProjectWindows::ShowPublicationSettings;
 
 private:
     void CreateDiskFilesWindow();
