@@ -12,9 +12,9 @@
 #include <unordered_map>
 
 struct FileType {
-    QString name; // the MIME comment
+    QString name;         // the MIME comment
     std::string nameText; // the same, as the model's text
-    QIcon icon;   // the desktop theme's picture of the type, else a plain file
+    QIcon icon;           // the desktop theme's picture of the type, else a plain file
 };
 
 class FileTypeCache {

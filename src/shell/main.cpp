@@ -2,7 +2,7 @@
 #include "shell/display_check.h"
 #include "shell/guarded_application.h"
 #include "shell/main_window.h"
-#include "shell/publication_settings_seam.h"
+#include "shell/qt_project_windows.h"
 
 #include "model/project_model.h"
 #include "settings/settings_store.h"
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     InitProgramDefaults(ProjectDefaults);
     AssignMessages(); // Czech until the stored language is read
     MainWindow window(CurrentProject);
-    PublicationSettingsSeam projectWindows(window, CurrentProject);
+    QtProjectWindows projectWindows(window, CurrentProject);
     window.AttachProjectWindows(projectWindows);
     app->SetErrorNotifier(&window.Messages());
     QStringList arguments = QCoreApplication::arguments();

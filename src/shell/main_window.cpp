@@ -276,7 +276,11 @@ void MainWindow::ConnectCommands() {
     for (QAction* action : {a.publicationSettings, a.toolPublicationSettings})
         on(action, [this] { windows_->ShowPublicationSettings(-1); });
     for (QAction* action : {a.programSettings, a.toolProgramSettings})
-        on(action, [this] { dialogs_->ShowProgramSettings(); });
+        on(action, [this] {
+            dialogs_->ShowProgramSettings();
+            RelabelMainWindow();
+            windows_->Relabel();
+        });
     for (QAction* action : {a.projectFileList, a.viewAllFiles})
         on(action, [this] { ShowProjectFileList(); });
     on(a.projectWindowToFront, [this] { windows_->BringProjectWindowToFront(); });

@@ -52,4 +52,7 @@ public:
     virtual void Synchronise() {}
     virtual void RemoveSelectedFiles() {}
     virtual void RemoveSelectedFolder() {}
+
+    // The windows' texts again, after the interface language changed.
+    virtual void Relabel() {}
 };
