@@ -390,6 +390,7 @@ private:
         log_.LogLine(MsgWritingPublication);
         StopPoint();
         log_.FiguresChanged();
+        RemoveStaleTemporaries(output_);
         PublicationFile file(output_);
         log_.GaugePosition(kFileGauge, 3);
         log_.LogLine(MsgWritingStub);
@@ -422,6 +423,12 @@ private:
         const double size = static_cast<double>(file.Size());
         log_.LogLine(FormatMessage(FmtOutputSize, size / 1024.0, size / 1048576.0));
         report.outputSize = file.Size();
+        // The last moment a stop can still keep the old output: a request
+        // that came in while the file was written is honoured here.
+        if (log_.StopPoint()) {
+            file.Discard();
+            Abandon();
+        }
         file.Commit();
         log_.FiguresChanged();
         log_.LogLine(MsgDone);

@@ -5,6 +5,7 @@
 // allocation.
 #pragma once
 
+#include "bz_stream.h"
 #include "package_format.h"
 
 #include <cstdint>
@@ -87,6 +88,14 @@ public:
     // produce gigabytes.
     std::vector<std::uint8_t> ReadEntry(std::size_t index,
                                         std::size_t maxSize = kMaxEntrySize) const;
+
+    // The same content handed to `sink` piece by piece as it is
+    // decompressed, with the same checks, in memory that does not grow
+    // with the entry: for checking and extracting entries of any size.
+    void StreamEntry(std::size_t index, const ByteSink& sink) const;
+
+    // Entry `index`; throws EPackageError when there is none.
+    const TPakItem& Item(std::size_t index) const;
 
 private:
     std::unique_ptr<ByteSource> source_;

@@ -3,6 +3,8 @@
 #include "cli_console.h"
 #include "folder_import.h"
 
+#include "output_target.h"
+
 #include "project_file.h"
 #include "project_model.h"
 
@@ -72,10 +74,11 @@ int RunNew(const Args& args) {
     std::error_code error;
     if (!fs::is_directory(source, error))
         throw CommandError(source + ": not a folder");
-    if (fs::is_directory(*output, error))
-        throw CommandError(*output + ": is a folder, not a project file name");
-
     LoadCliSettings("");
+    // Refused before the folder is read, so nothing is done for an output
+    // that could never receive the project.
+    if (const OutputTarget target = ResolveOutputTarget(*output); !target.Ok())
+        throw CommandError(target.refusal);
     TVLProject project;
     ResetProject(project, ProjectDefaults);
     project.IsNew = 1;
