@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kFileGauge = 0;
 constexpr int kOverallGauge = 1;
-constexpr std::uint64_t kFormatLimit = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint64_t kFormatLimit = kMaxPackedFileSize;
 // How far packing may run ahead of the item the build is telling. A packed
 // item waiting for its turn keeps only a few bytes (its stream is in the
 // hunk already), so the margin only keeps every thread busy behind a slow

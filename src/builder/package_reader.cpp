@@ -202,6 +202,20 @@ PackageReader::PackageReader(std::unique_ptr<ByteSource> source, std::uint64_t h
                             N(headerOffset + h.PackageEnd) + ", the file has " + N(fileSize) +
                             " bytes");
 
+    // Every entry has a stream of its own in the data area (empty files
+    // are never packed), so the area's size bounds the count before the
+    // lumpinfo is decompressed.
+    const std::uint64_t dataArea = h.PackageEnd - h.DataStart;
+    if (h.EntryCount > dataArea / pkg::kMinEntryStreamSize)
+        throw EPackageError("damaged header at offset " + N(headerOffset) + ": " +
+                            N(h.EntryCount) + " entries cannot fit in a data area of " +
+                            N(dataArea) + " bytes (each stream takes at least " +
+                            N(pkg::kMinEntryStreamSize) + ")");
+    if (h.EntryCount > pkg::kMaxEntryCount)
+        throw EPackageError("damaged header at offset " + N(headerOffset) + ": " +
+                            N(h.EntryCount) + " entries, more than the " +
+                            N(pkg::kMaxEntryCount) + " a publication can hold");
+
     // The lumpinfo cannot be longer than the records, strings and block its
     // entry count allows, nor than any sane publication needs.
     const std::uint64_t describable =
@@ -213,7 +227,7 @@ PackageReader::PackageReader(std::unique_ptr<ByteSource> source, std::uint64_t h
         ReadBytes(*source_, headerOffset + pkg::kHeaderSize, h.LumpinfoSize);
     std::vector<std::uint8_t> plain;
     try {
-        plain = DecompressBuffer(packed.data(), packed.size(), bound);
+        plain = DecompressMeasured(packed.data(), packed.size(), bound);
     } catch (const EBZDecompressionError& e) {
         throw EPackageError("damaged lumpinfo at offset " + N(headerOffset + pkg::kHeaderSize) +
                             ": " + e.what());

@@ -59,7 +59,7 @@ std::uint64_t ElfImageSize(const ByteSource& source);
 
 // Largest uncompressed lumpinfo a reader accepts (far above what a real
 // publication needs, far below what would hurt).
-inline constexpr std::size_t kMaxLumpinfoSize = 256u << 20;
+inline constexpr std::size_t kMaxLumpinfoSize = 128u << 20;
 
 // Largest entry ReadEntry returns unless told otherwise: every size the
 // format can record.

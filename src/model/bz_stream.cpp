@@ -276,3 +276,10 @@ Bytes DecompressBuffer(std::uint8_t* data, std::size_t size, std::size_t maxOutp
     out.shrink_to_fit();
     return out;
 }
+
+Bytes DecompressMeasured(std::uint8_t* data, std::size_t size, std::size_t maxOutput) {
+    BzStreamDecompressor counter(size, maxOutput);
+    counter.Feed(data, size, [](const std::uint8_t*, std::size_t) {});
+    const std::uint64_t exact = counter.Finish();
+    return DecompressBuffer(data, size, maxOutput, static_cast<std::size_t>(exact));
+}

@@ -121,3 +121,9 @@ inline constexpr std::size_t kBzOutputPiece = std::size_t{256} << 10;
 // unknown.
 Bytes DecompressBuffer(std::uint8_t* data, std::size_t size, std::size_t maxOutput,
                        std::size_t guess = 0);
+
+// The same result in one allocation of exactly the output's size: a
+// first pass counts the output without keeping it. For whole structures
+// (a project body, a lumpinfo) up to hundreds of megabytes, where a
+// growing buffer would briefly need half as much again and more.
+Bytes DecompressMeasured(std::uint8_t* data, std::size_t size, std::size_t maxOutput);
