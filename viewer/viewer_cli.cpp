@@ -86,7 +86,7 @@ void WriteEntry(const Publication& p, std::size_t index, ConfinedFolder& root,
 
 int ListPublication(const Publication& p, std::ostream& out) {
     const PackageHeader& h = p.Reader().Header();
-    out << "Publication " << p.Path() << '\n'
+    out << "Publication " << PrintableText(p.Path()) << '\n'
         << "Package header at offset " << p.Reader().HeaderOffset() << ": lumpinfo "
         << h.LumpinfoSize << " bytes, data start " << h.DataStart << ", package end "
         << h.PackageEnd << ", " << h.EntryCount << " entries\n";

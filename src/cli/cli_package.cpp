@@ -2,6 +2,7 @@
 #include "cli_commands.h"
 #include "json_writer.h"
 
+#include "printable_text.h"
 #include "publication.h"
 #include "record_layout.h"
 #include "viewer_cli.h"
@@ -133,7 +134,7 @@ int RunCheck(const Args& args) {
         publication = Publication::Open(parsed.positional[0]);
     } catch (const std::exception& error) {
         // A package whose header or directory is damaged is a verdict too.
-        std::cout << "DAMAGED: " << error.what() << '\n';
+        std::cout << "DAMAGED: " << PrintableText(error.what()) << '\n';
         return kExitFailure;
     }
     return CheckPublication(*publication, std::cout, std::cerr);

@@ -84,7 +84,7 @@ def project_bomb() -> bytes:
 
 def escapes() -> bytes:
     """Names and strings that would drive a terminal."""
-    name = b"A\x1b]0;owned\x07\rB.TXT"
+    name = b"A\x1b]0;OWNED\x07\rB.TXT"
     strings = [name.lower(), b"", b"", b"", b"", b"", b"Exit\x1b[2J", b"", b"", b"", b""]
     return package([(name, b"text")], strings=strings, level=9)
 
