@@ -1,5 +1,6 @@
 // Vellumo: shows the publication it is the front of, or the one named with
 // --open. Listing, checking and extracting need no display.
+#include "printable_text.h"
 #include "publication.h"
 #include "viewer_cli.h"
 #include "viewer_window.h"
@@ -87,7 +88,7 @@ bool CanShowBoxes() {
 
 // Tells the reader in a box when there is a display, always on stderr.
 int Fail(const std::string& text, int status, int argc, char** argv, bool window) {
-    std::cerr << "vellumo: " << text << '\n';
+    std::cerr << "vellumo: " << PrintableText(text) << '\n';
     if (window && CanShowBoxes()) {
         QApplication app(argc, argv);
         QMessageBox::critical(nullptr, QStringLiteral("Vellumo"), QString::fromStdString(text));
@@ -151,9 +152,11 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         // Whatever the publication holds, the reader gets a message, not a
         // crash.
-        std::cerr << "vellumo: " << publication->Path() << ": " << error.what() << '\n';
-        QMessageBox::critical(nullptr, QStringLiteral("Vellumo"),
-                              QString::fromStdString(error.what()));
+        std::cerr << "vellumo: " << PrintableText(publication->Path() + ": " + error.what())
+                  << '\n';
+        if (ScreenForBoxes())
+            QMessageBox::critical(nullptr, QStringLiteral("Vellumo"),
+                                  QString::fromStdString(error.what()));
         return 1;
     }
 }

@@ -10,6 +10,9 @@
 #include "skin_frame.h"
 #include "viewer_texts.h"
 
+#include "entry_limits.h"
+#include "printable_text.h"
+
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -28,6 +31,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <iostream>
 #include <set>
 
 namespace {
@@ -74,8 +78,24 @@ QScreen* ScreenOf(const QWidget* widget) {
 
 } // namespace
 
+bool ScreenForBoxes() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 ViewerPrompts DesktopPrompts(QWidget* owner) {
     ViewerPrompts prompts;
+    prompts.openExternal = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    // Without a screen nobody could close a box and the program would
+    // never end: messages go to stderr, questions get the safe answer.
+    if (!ScreenForBoxes()) {
+        prompts.confirm = [](const QString&, const QString&) { return false; };
+        prompts.inform = [](const QString&, const QString& text) {
+            std::cerr << "vellumo: " << PrintableText(text.toStdString()) << '\n';
+        };
+        prompts.askText = [](const QString&, const QString&) { return QString(); };
+        return prompts;
+    }
     prompts.confirm = [owner](const QString& caption, const QString& text) {
         return QMessageBox::question(owner, caption, text, QMessageBox::Ok | QMessageBox::Cancel) ==
                QMessageBox::Ok;
@@ -83,7 +103,6 @@ ViewerPrompts DesktopPrompts(QWidget* owner) {
     prompts.inform = [owner](const QString& caption, const QString& text) {
         QMessageBox::information(owner, caption, text);
     };
-    prompts.openExternal = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     prompts.askText = [owner](const QString& caption, const QString& label) {
         return QInputDialog::getText(owner, caption, label);
     };
@@ -104,7 +123,8 @@ ViewerWindow::ViewerWindow(const Publication& publication, QWidget* parent)
     }
     if (options.SoundEnabled) {
         const auto soundBytes = [this](bool on, pkg::ViewerString which) {
-            return on ? BytesOrNull(Resolve(publication_.String(which))) : QByteArray();
+            return on ? BytesOrNull(Resolve(publication_.String(which)), viewer_limits::kSound)
+                      : QByteArray();
         };
         sounds_ = new LinkSounds(soundBytes(options.OverSoundOn, pkg::kHotspotOverSnd),
                                  soundBytes(options.ClickSoundOn, pkg::kHotspotClickSnd), this);
@@ -141,12 +161,13 @@ void ViewerWindow::ReadSkin() {
                 iniName = publication_.String(
                     static_cast<pkg::ViewerString>(pkg::kSkinIniUpTo800 + candidate));
     // A missing or damaged skin INI leaves the default window.
-    const QByteArray ini = iniName.empty() ? QByteArray() : BytesOrNull(Resolve(iniName));
+    const QByteArray ini = iniName.empty() ? QByteArray() : BytesOrNull(Resolve(iniName), viewer_limits::kSkinIni);
     if (!ini.isNull())
         layout_ = skin::ReadLayout(ini.toStdString());
     if (!layout_.DrawsPicture())
         return;
-    skinPicture_ = QImage::fromData(BytesOrNull(Resolve(layout_.picture)));
+    skinPicture_ =
+        QImage::fromData(BytesOrNull(Resolve(layout_.picture), viewer_limits::kLinked));
     // Without its picture a frameless skin would leave the reader with no
     // way to move or close the window: fall back to the desktop's frame.
     if (skinPicture_.isNull() && layout_.window.border == skin::Border::None &&
@@ -255,8 +276,8 @@ std::optional<std::size_t> ViewerWindow::Resolve(const std::string& path) const 
     return std::nullopt;
 }
 
-QByteArray ViewerWindow::EntryBytes(std::size_t index) const {
-    const std::vector<std::uint8_t> bytes = publication_.Read(index);
+QByteArray ViewerWindow::EntryBytes(std::size_t index, std::size_t limit) const {
+    const std::vector<std::uint8_t> bytes = publication_.Read(index, limit);
     return QByteArray(reinterpret_cast<const char*>(bytes.data()),
                       static_cast<qsizetype>(bytes.size()));
 }
@@ -267,14 +288,14 @@ QByteArray ViewerWindow::LoadLinked(const QString& link) const {
         return {};
     // A damaged picture or style sheet shows as missing; the page itself
     // still opens.
-    return BytesOrNull(Resolve(target.path));
+    return BytesOrNull(Resolve(target.path), viewer_limits::kLinked);
 }
 
-QByteArray ViewerWindow::BytesOrNull(std::optional<std::size_t> index) const {
+QByteArray ViewerWindow::BytesOrNull(std::optional<std::size_t> index, std::size_t limit) const {
     if (!index)
         return {};
     try {
-        return EntryBytes(*index);
+        return EntryBytes(*index, limit);
     } catch (const std::exception&) {
         return {};
     }
@@ -349,7 +370,7 @@ bool ViewerWindow::ShowPlace(const HistoryPlace& place) {
     QByteArray bytes;
     try {
         if (index)
-            bytes = EntryBytes(*index);
+            bytes = EntryBytes(*index, viewer_limits::kPage);
     } catch (const std::exception& error) {
         Inform(Q(publication_.Path() + ": " + place.entry + ": " + error.what()));
         return false;
@@ -393,7 +414,7 @@ void ViewerWindow::GoForward() {
 
 void ViewerWindow::ShowPicture(std::size_t index) {
     const std::string& name = publication_.Items()[index].Name;
-    const QImage image = QImage::fromData(BytesOrNull(index));
+    const QImage image = QImage::fromData(BytesOrNull(index, viewer_limits::kLinked));
     if (image.isNull()) {
         Inform(Q(ViewerString(ViewerText::NotShowable, language_)).arg(Q(name)));
         return;

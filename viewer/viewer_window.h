@@ -31,6 +31,10 @@ struct ViewerPrompts {
 };
 ViewerPrompts DesktopPrompts(QWidget* owner);
 
+// False on the offscreen and minimal platforms, where a box would wait for
+// a click that never comes.
+bool ScreenForBoxes();
+
 class ViewerWindow : public QWidget {
     Q_OBJECT
 public:
@@ -79,9 +83,11 @@ private:
 
     std::optional<std::size_t> Resolve(const std::string& path) const;
     // Throws for a damaged entry.
-    QByteArray EntryBytes(std::size_t index) const;
+    // The entry's content; one recorded larger than `limit` is refused
+    // before it is decompressed.
+    QByteArray EntryBytes(std::size_t index, std::size_t limit) const;
     // Null for a missing (no index) or damaged entry.
-    QByteArray BytesOrNull(std::optional<std::size_t> index) const;
+    QByteArray BytesOrNull(std::optional<std::size_t> index, std::size_t limit) const;
     QByteArray LoadLinked(const QString& link) const;
     // Shows a page and records it in the history.
     bool Navigate(const HistoryPlace& place);
