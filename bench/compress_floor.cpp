@@ -4,7 +4,7 @@
 // arrays, as each build worker does), and nothing else: no link rewriting,
 // no package, no output file. build_bench.sh times it next to
 // the real build.
-#include "bz_stream.h"
+#include "model/bz_stream.h"
 
 #include <algorithm>
 #include <cstdio>

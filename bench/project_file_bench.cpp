@@ -3,7 +3,7 @@
 // work (building and parsing the body, the header, the atomic write and
 // the missing-file check) should cost little next to bzip2.
 //   project_file_bench [ENTRIES] [ROUNDS]
-#include "project_file.h"
+#include "model/project_file.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
 // Arbitrary bytes as a compressed stream: must decompress within the limit
 // or end in EBZDecompressionError.
-#include "bz_stream.h"
+#include "model/bz_stream.h"
 
 #include <cstdlib>
 

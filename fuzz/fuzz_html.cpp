@@ -4,8 +4,8 @@
 // with some text for any page: the page itself when it cannot be rewritten.
 #include "html/html_scanner.h"
 #include "html/link_rewriter.h"
-#include "shell/message_format.h"
-#include "shell/messages.h"
+#include "texts/message_format.h"
+#include "texts/messages.h"
 
 #include <cstdint>
 #include <cstdlib>

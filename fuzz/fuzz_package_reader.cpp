@@ -1,7 +1,7 @@
 // Arbitrary bytes as a publication: the package after the ELF image when
 // the bytes start with one, otherwise at offset 0; every entry is read.
 // Anything but EPackageError escaping is a fault.
-#include "package_reader.h"
+#include "package/package_reader.h"
 
 #include <memory>
 

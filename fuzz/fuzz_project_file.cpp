@@ -1,7 +1,7 @@
 // Project reader over arbitrary file images: it must refuse or open them
 // without reading outside the input, crashing or allocating without
 // bound, and whatever it opens must be a well-formed tree.
-#include "project_file.h"
+#include "model/project_file.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -8,7 +8,7 @@ TB_PACKAGES=(
     cmake ninja-build g++ clang libclang-rt-14-dev bzip2 libbz2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev libglx-dev libopengl-dev
-    xvfb xauth
+    xvfb xauth python3
 )
 
 tb_missing_packages() {

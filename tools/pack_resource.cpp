@@ -1,7 +1,7 @@
 // Build-time helper of tb_embed_resources: compresses one file into the
 // scrambled stream that LoadPackedResource reads back.
 //   tb_pack_resource INPUT OUTPUT
-#include "bz_stream.h"
+#include "model/bz_stream.h"
 
 #include <cstdio>
 #include <exception>

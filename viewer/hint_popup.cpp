@@ -1,4 +1,4 @@
-#include "hint_popup.h"
+#include "viewer/hint_popup.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "ini_text.h"
+#include "viewer/ini_text.h"
 
 #include <algorithm>
 #include <cctype>

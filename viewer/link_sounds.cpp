@@ -1,4 +1,4 @@
-#include "link_sounds.h"
+#include "viewer/link_sounds.h"
 
 #include <QSoundEffect>
 #include <QUrl>

@@ -1,6 +1,6 @@
-#include "link_target.h"
+#include "viewer/link_target.h"
 
-#include "text_case.h"
+#include "package/package_names.h"
 
 #include <algorithm>
 #include <cctype>
@@ -39,29 +39,6 @@ std::string SchemeOf(const std::string& link) {
         scheme += static_cast<char>(std::tolower(c));
     }
     return std::isalpha(static_cast<unsigned char>(scheme[0])) ? scheme : std::string();
-}
-
-// Joins steps, folding "." and "..": a ".." above the root is dropped.
-std::string FoldSteps(const std::string& slashed) {
-    std::vector<std::string> steps;
-    std::size_t pos = 0;
-    while (pos <= slashed.size()) {
-        std::size_t end = slashed.find('\\', pos);
-        if (end == std::string::npos)
-            end = slashed.size();
-        const std::string step = Trimmed(slashed.substr(pos, end - pos));
-        if (step == "..") {
-            if (!steps.empty())
-                steps.pop_back();
-        } else if (!step.empty() && step != ".") {
-            steps.push_back(step);
-        }
-        pos = end + 1;
-    }
-    std::string joined;
-    for (const auto& step : steps)
-        joined += (joined.empty() ? "" : "\\") + step;
-    return joined;
 }
 
 } // namespace
@@ -115,12 +92,6 @@ LinkTarget ClassifyLink(const std::string& href) {
     target.path = PercentDecoded(Trimmed(link));
     target.kind = target.path.empty() ? LinkKind::Anchor : LinkKind::Entry;
     return target;
-}
-
-std::string PackageNameOf(const std::string& path) {
-    std::string slashed = path;
-    std::replace(slashed.begin(), slashed.end(), '/', '\\');
-    return ToUpperText(FoldSteps(slashed));
 }
 
 std::string FolderOf(const std::string& entryName) {

@@ -30,10 +30,6 @@ LinkTarget ClassifyLink(const std::string& href);
 // "." and ".." steps are folded, and ".." above the root stays at the root.
 std::vector<std::string> CandidateNames(const std::string& path, const std::string& currentEntry);
 
-// A path in package-name form: "/" becomes "\", steps are folded and the
-// text is upper-cased. Empty when nothing names a file.
-std::string PackageNameOf(const std::string& path);
-
 // "%XX" escapes decoded; a "%" not followed by two hex digits stays.
 std::string PercentDecoded(const std::string& text);
 

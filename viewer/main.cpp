@@ -1,9 +1,9 @@
 // Vellumo: shows the publication it is the front of, or the one named with
 // --open. Listing, checking and extracting need no display.
-#include "printable_text.h"
-#include "publication.h"
-#include "viewer_cli.h"
-#include "viewer_window.h"
+#include "model/printable_text.h"
+#include "package/publication.h"
+#include "package/publication_commands.h"
+#include "viewer/viewer_window.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
-#include "page_browser.h"
+#include "viewer/page_browser.h"
 
-#include "hint_popup.h"
+#include "viewer/hint_popup.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>

@@ -1,4 +1,4 @@
-#include "page_markup.h"
+#include "viewer/page_markup.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
-#include "page_style.h"
+#include "viewer/page_style.h"
 
-#include "hint_popup.h"
-#include "page_browser.h"
+#include "viewer/hint_popup.h"
+#include "viewer/page_browser.h"
 
 #include <QTextDocument>
 

@@ -2,7 +2,7 @@
 // font, scroll bar, selection and copying, right-click history.
 #pragma once
 
-#include "project_model.h"
+#include "model/viewer_options.h"
 
 #include <QColor>
 #include <QFont>

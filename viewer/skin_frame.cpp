@@ -1,4 +1,4 @@
-#include "skin_frame.h"
+#include "viewer/skin_frame.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 // Drawing a skin picture's parts as the viewer's frame, and its buttons.
 #pragma once
 
-#include "skin_layout.h"
+#include "viewer/skin_layout.h"
 
 #include <QAbstractButton>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "skin_layout.h"
+#include "viewer/skin_layout.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,7 +4,7 @@
 // window code only paints what this computes.
 #pragma once
 
-#include "ini_text.h"
+#include "viewer/ini_text.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "viewer_texts.h"
+#include "viewer/viewer_texts.h"
 
 #include <array>
 #include <utility>
@@ -29,6 +29,8 @@ constexpr std::array kTexts = {
          "The file %1 is missing from the publication."},
     Pair{ViewerText::NotShowable, "Soubor %1 nelze v prohlížeči zobrazit.",
          "The file %1 cannot be shown in the viewer."},
+    Pair{ViewerText::TooHeavy, "Stránka %1 je příliš složitá na zobrazení; je ukázán jen její text.",
+         "The page %1 is too complex to lay out; only its text is shown."},
     Pair{ViewerText::RefusedLink, "Tento odkaz nelze otevřít: %1",
          "This link cannot be opened: %1"},
     Pair{ViewerText::PictureTitle, "Obrázek %1", "Picture %1"},

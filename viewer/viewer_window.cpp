@@ -1,17 +1,18 @@
-#include "viewer_window.h"
+#include "viewer/viewer_window.h"
 
-#include "hint_popup.h"
-#include "link_sounds.h"
-#include "link_target.h"
-#include "page_browser.h"
-#include "page_markup.h"
-#include "page_style.h"
-#include "picture_window.h"
-#include "skin_frame.h"
-#include "viewer_texts.h"
+#include "viewer/hint_popup.h"
+#include "viewer/link_sounds.h"
+#include "viewer/link_target.h"
+#include "viewer/page_browser.h"
+#include "viewer/page_markup.h"
+#include "viewer/page_taming.h"
+#include "viewer/page_style.h"
+#include "viewer/picture_window.h"
+#include "viewer/skin_frame.h"
+#include "viewer/viewer_texts.h"
 
-#include "entry_limits.h"
-#include "printable_text.h"
+#include "viewer/entry_limits.h"
+#include "model/printable_text.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -382,11 +383,14 @@ bool ViewerWindow::ShowPlace(const HistoryPlace& place) {
     if (progress_)
         progress_->setVisible(true);
     currentEntry_ = place.entry;
-    if (IsText(place.entry))
+    const TamedPage page =
+        IsText(place.entry) ? TamedPage{} : TamePage(WithStyleSheetTypes(bytes.toStdString()));
+    if (IsText(place.entry) || page.tooHeavy)
         browser_->setPlainText(QString::fromUtf8(bytes));
     else
-        browser_->setHtml(
-            PageText(QByteArray::fromStdString(WithStyleSheetTypes(bytes.toStdString()))));
+        browser_->setHtml(PageText(QByteArray::fromStdString(page.html)));
+    if (page.tooHeavy)
+        Inform(Q(ViewerString(ViewerText::TooHeavy, language_)).arg(Q(place.entry)));
     ColourVisitedLinks();
     if (!place.fragment.empty())
         browser_->scrollToAnchor(Q(place.fragment));

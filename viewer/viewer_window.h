@@ -3,10 +3,10 @@
 // publication.
 #pragma once
 
-#include "navigation_history.h"
-#include "picture_window.h"
-#include "publication.h"
-#include "skin_layout.h"
+#include "package/publication.h"
+#include "viewer/navigation_history.h"
+#include "viewer/picture_window.h"
+#include "viewer/skin_layout.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,20 +1,20 @@
-#include "build_engine.h"
+#include "builder/build_engine.h"
 
-#include "build_observer.h"
-#include "build_texts.h"
-#include "held_reports.h"
+#include "builder/build_observer.h"
+#include "builder/held_reports.h"
+#include "builder/publication_output.h"
+#include "builder/skin_ini.h"
+#include "builder/viewer_strings.h"
+#include "builder/work_list.h"
+#include "builder/work_pool.h"
 #include "html/link_rewriter.h"
-#include "notifier.h"
-#include "package_writer.h"
-#include "publication_output.h"
-#include "resources.h"
-#include "shell/message_format.h"
-#include "shell/messages.h"
-#include "shell/program_settings.h"
-#include "skin_ini.h"
-#include "viewer_strings.h"
-#include "work_list.h"
-#include "work_pool.h"
+#include "model/notifier.h"
+#include "model/program_settings.h"
+#include "model/resources.h"
+#include "package/package_writer.h"
+#include "texts/build_texts.h"
+#include "texts/message_format.h"
+#include "texts/messages.h"
 
 #include <sys/stat.h>
 
@@ -274,8 +274,8 @@ private:
         staged.length = stream.size();
         // Offsets are 32-bit in the package; stop before they would wrap.
         if (staged.file.size > kFormatLimit) {
-            staged.error = std::make_exception_ptr(std::runtime_error(
-                FormatMessage(TextFileTooBig(), work_.items[index].PakName)));
+            staged.error = std::make_exception_ptr(
+                std::runtime_error(FormatMessage(TextFileTooBig(), work_.items[index].PakName)));
             return staged;
         }
         const std::lock_guard lock(hunkMutex_);

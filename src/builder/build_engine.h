@@ -12,11 +12,11 @@
 // bytes are the same for any number of threads.
 #pragma once
 
-#include "build_figures.h"
-#include "bz_stream.h"
-#include "file_packer.h"
-#include "memory_hunk.h"
-#include "project_model.h"
+#include "builder/build_figures.h"
+#include "builder/file_packer.h"
+#include "builder/memory_hunk.h"
+#include "model/bz_stream.h"
+#include "model/project_model.h"
 
 #include <cstdint>
 #include <functional>

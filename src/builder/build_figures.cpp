@@ -1,6 +1,6 @@
-#include "build_figures.h"
+#include "builder/build_figures.h"
 
-#include "shell/message_format.h"
+#include "texts/message_format.h"
 
 #include <algorithm>
 

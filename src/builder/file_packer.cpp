@@ -1,8 +1,8 @@
-#include "file_packer.h"
+#include "builder/file_packer.h"
 
-#include "build_texts.h"
-#include "shell/message_format.h"
-#include "work_list.h"
+#include "builder/work_list.h"
+#include "texts/build_texts.h"
+#include "texts/message_format.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -6,9 +6,9 @@
 // of threads.
 #pragma once
 
-#include "bz_stream.h"
-#include "notifier.h"
-#include "project_model.h"
+#include "model/bz_stream.h"
+#include "model/notifier.h"
+#include "model/project_model.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "held_reports.h"
+#include "builder/held_reports.h"
 
 #include <utility>
 

@@ -4,9 +4,9 @@
 // are the same for any number of threads.
 #pragma once
 
-#include "build_observer.h"
-#include "file_packer.h"
-#include "notifier.h"
+#include "builder/build_observer.h"
+#include "builder/file_packer.h"
+#include "model/notifier.h"
 
 #include <optional>
 #include <string>
@@ -33,5 +33,4 @@ private:
 };
 
 // Tells held reports in the order they were made.
-void TellReports(const std::vector<HeldReports::Report>& reports, LineLog& log,
-                 Notifier& notifier);
+void TellReports(const std::vector<HeldReports::Report>& reports, LineLog& log, Notifier& notifier);

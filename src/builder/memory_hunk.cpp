@@ -1,9 +1,9 @@
-#include "memory_hunk.h"
+#include "builder/memory_hunk.h"
 
-#include "build_observer.h"
-#include "notifier.h"
-#include "shell/message_format.h"
-#include "shell/messages.h"
+#include "builder/build_observer.h"
+#include "model/notifier.h"
+#include "texts/message_format.h"
+#include "texts/messages.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

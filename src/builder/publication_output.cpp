@@ -1,9 +1,9 @@
-#include "publication_output.h"
+#include "builder/publication_output.h"
 
-#include "build_texts.h"
-#include "output_target.h"
-#include "shell/message_format.h"
-#include "work_list.h"
+#include "builder/work_list.h"
+#include "model/output_target.h"
+#include "texts/build_texts.h"
+#include "texts/message_format.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -4,7 +4,7 @@
 // file and leaves an earlier publication of the same name untouched.
 #pragma once
 
-#include "project_model.h"
+#include "model/project_model.h"
 
 #include <cstddef>
 #include <cstdint>

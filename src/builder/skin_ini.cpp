@@ -1,11 +1,11 @@
-#include "skin_ini.h"
+#include "builder/skin_ini.h"
 
-#include "build_observer.h"
-#include "notifier.h"
-#include "shell/message_format.h"
-#include "shell/messages.h"
-#include "text_case.h"
-#include "work_list.h"
+#include "builder/build_observer.h"
+#include "builder/work_list.h"
+#include "model/notifier.h"
+#include "model/text_case.h"
+#include "texts/message_format.h"
+#include "texts/messages.h"
 
 #include <algorithm>
 #include <chrono>

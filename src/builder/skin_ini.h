@@ -5,8 +5,8 @@
 // with the standard skin picture when it asks for the standard skin type.
 #pragma once
 
-#include "bz_stream.h"
-#include "project_model.h"
+#include "model/bz_stream.h"
+#include "model/project_model.h"
 
 #include <cstdint>
 #include <functional>

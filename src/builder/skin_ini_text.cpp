@@ -2,7 +2,7 @@
 // parts and buttons at the rectangles of the standard skin picture
 // (resources/pictures/stdskin.bmp, drawn by scripts/draw_standard_skin.py):
 // the two must change together.
-#include "skin_ini.h"
+#include "builder/skin_ini.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,4 +1,4 @@
-#include "viewer_strings.h"
+#include "builder/viewer_strings.h"
 
 ViewerStrings ViewerStringsOf(const TVLProject& project) {
     ViewerStrings strings;

@@ -2,8 +2,8 @@
 // the project as the build leaves it (skin names checked or generated).
 #pragma once
 
-#include "package_format.h"
-#include "project_model.h"
+#include "model/project_model.h"
+#include "package/package_format.h"
 
 // First page, extending DLL, the four skin INI names (the project's own
 // when OwnSkins is set, otherwise the generated INI four times) and the

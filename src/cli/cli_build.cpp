@@ -1,10 +1,10 @@
-#include "build_engine.h"
-#include "cli_args.h"
-#include "cli_commands.h"
-#include "cli_console.h"
+#include "builder/build_engine.h"
+#include "cli/cli_args.h"
+#include "cli/cli_commands.h"
+#include "cli/cli_console.h"
 
-#include "project_model.h"
-#include "shell/messages.h"
+#include "model/project_model.h"
+#include "texts/messages.h"
 
 #include <unistd.h>
 

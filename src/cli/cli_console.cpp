@@ -1,6 +1,6 @@
-#include "cli_console.h"
+#include "cli/cli_console.h"
 
-#include "printable_text.h"
+#include "model/printable_text.h"
 
 #include <csignal>
 

@@ -4,8 +4,8 @@
 // next stop point, so an interrupted build leaves no file behind.
 #pragma once
 
-#include "build_observer.h"
-#include "notifier.h"
+#include "builder/build_observer.h"
+#include "model/notifier.h"
 
 #include <optional>
 #include <ostream>

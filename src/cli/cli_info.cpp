@@ -1,10 +1,10 @@
-#include "cli_args.h"
-#include "cli_commands.h"
-#include "json_writer.h"
+#include "cli/cli_args.h"
+#include "cli/cli_commands.h"
+#include "cli/json_writer.h"
 
-#include "printable_text.h"
-#include "project_model.h"
-#include "record_layout.h"
+#include "model/printable_text.h"
+#include "model/project_model.h"
+#include "model/record_layout.h"
 
 #include <sys/stat.h>
 

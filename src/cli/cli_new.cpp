@@ -1,12 +1,13 @@
-#include "cli_args.h"
-#include "cli_commands.h"
-#include "cli_console.h"
-#include "folder_import.h"
+#include "cli/cli_args.h"
+#include "cli/cli_commands.h"
+#include "cli/cli_console.h"
+#include "cli/folder_import.h"
 
-#include "output_target.h"
+#include "builder/work_list.h"
 
-#include "project_file.h"
-#include "project_model.h"
+#include "model/output_target.h"
+#include "model/project_file.h"
+#include "model/project_model.h"
 
 #include <filesystem>
 #include <iostream>
@@ -93,6 +94,12 @@ int RunNew(const Args& args) {
                project.UserDllPakPath);
 
     ConsoleNotifier notifier(std::cerr, std::nullopt);
+    {
+        // The build's own walk warns, on stderr, of files whose names are
+        // one once upper-cased: the publication would show only the first.
+        ConsoleObserver warnings(std::cerr, std::cerr, false);
+        CollectWorkList(project, warnings, notifier);
+    }
     const ProjectSaveResult saved =
         WriteProjectFile(project, fs::absolute(*output, error).string(), notifier);
     if (saved.Status == ProjectSaveStatus::FolderMissing)

@@ -1,11 +1,11 @@
-#include "cli_args.h"
-#include "cli_commands.h"
-#include "json_writer.h"
+#include "cli/cli_args.h"
+#include "cli/cli_commands.h"
+#include "cli/json_writer.h"
 
-#include "printable_text.h"
-#include "publication.h"
-#include "record_layout.h"
-#include "viewer_cli.h"
+#include "model/printable_text.h"
+#include "model/record_layout.h"
+#include "package/publication.h"
+#include "package/publication_commands.h"
 
 #include <iostream>
 

@@ -1,9 +1,9 @@
-#include "cli_args.h"
-#include "cli_commands.h"
+#include "cli/cli_args.h"
+#include "cli/cli_commands.h"
 
 #include "html/link_rewriter.h"
-#include "shell/program_settings.h"
-#include "text_case.h"
+#include "model/program_settings.h"
+#include "model/text_case.h"
 
 #include <algorithm>
 #include <filesystem>

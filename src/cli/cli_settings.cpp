@@ -1,10 +1,10 @@
-#include "cli_args.h"
-#include "cli_commands.h"
+#include "cli/cli_args.h"
+#include "cli/cli_commands.h"
 
-#include "notifier.h"
-#include "project_file.h"
-#include "shell/messages.h"
-#include "shell/settings_store.h"
+#include "model/notifier.h"
+#include "model/project_file.h"
+#include "settings/settings_store.h"
+#include "texts/messages.h"
 
 #include <filesystem>
 

@@ -1,8 +1,8 @@
-#include "folder_import.h"
+#include "cli/folder_import.h"
 
-#include "admission_filters.h"
-#include "text_case.h"
-#include "work_list.h"
+#include "builder/work_list.h"
+#include "model/admission_filters.h"
+#include "model/text_case.h"
 
 #include <algorithm>
 #include <ctime>

@@ -3,7 +3,7 @@
 // project's admission rules, as the new-project wizard inserts it.
 #pragma once
 
-#include "project_model.h"
+#include "model/project_model.h"
 
 #include <string>
 

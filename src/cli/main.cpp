@@ -1,8 +1,8 @@
 // tomebind3-cli: scripted builds and a look inside projects and
 // publications, sharing the engine and the settings with the window.
-#include "cli_args.h"
-#include "cli_commands.h"
-#include "cli_console.h"
+#include "cli/cli_args.h"
+#include "cli/cli_commands.h"
+#include "cli/cli_console.h"
 
 #include <exception>
 #include <iostream>

@@ -1,6 +1,6 @@
-#include "html_scanner.h"
+#include "html/html_scanner.h"
 
-#include "html_text.h"
+#include "html/html_text.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
-#include "link_rewriter.h"
+#include "html/link_rewriter.h"
 
-#include "style_rewriting.h"
+#include "html/style_rewriting.h"
 
-#include "atomic_file.h"
-#include "shell/message_format.h"
-#include "shell/messages.h"
+#include "model/atomic_file.h"
+#include "texts/message_format.h"
+#include "texts/messages.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,13 +5,13 @@
 // through RewriteHtmlForPakName. Nothing here keeps state between calls.
 #pragma once
 
-#include "html_scanner.h"
-#include "path_rewriting.h"
+#include "html/html_scanner.h"
+#include "html/path_rewriting.h"
 
 #include "model/bz_stream.h"
 #include "model/notifier.h"
+#include "model/program_settings.h"
 #include "model/project_model.h"
-#include "shell/program_settings.h"
 
 #include <stdexcept>
 #include <string>

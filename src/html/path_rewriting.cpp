@@ -1,7 +1,7 @@
-#include "path_rewriting.h"
+#include "html/path_rewriting.h"
 
-#include "shell/message_format.h"
-#include "shell/messages.h"
+#include "texts/message_format.h"
+#include "texts/messages.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 // and inline data alone.
 #pragma once
 
-#include "html_text.h"
+#include "html/html_text.h"
 
 #include "model/project_model.h"
 

@@ -1,4 +1,4 @@
-#include "style_rewriting.h"
+#include "html/style_rewriting.h"
 
 #include <algorithm>
 #include <string_view>

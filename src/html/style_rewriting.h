@@ -2,7 +2,7 @@
 // declarations in style text: STYLE attribute values and style sheets.
 #pragma once
 
-#include "path_rewriting.h"
+#include "html/path_rewriting.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "admission_filters.h"
+#include "model/admission_filters.h"
 
-#include "text_case.h"
+#include "model/text_case.h"
 
 #include <ctime>
 #include <sys/stat.h>

@@ -2,7 +2,7 @@
 // when an entry is created.
 #pragma once
 
-#include "project_model.h"
+#include "model/project_model.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "atomic_file.h"
+#include "model/atomic_file.h"
 
-#include "output_target.h"
+#include "model/output_target.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

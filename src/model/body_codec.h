@@ -2,7 +2,7 @@
 // strings stored as a 32-bit length followed by their bytes.
 #pragma once
 
-#include "bz_stream.h"
+#include "model/bz_stream.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "bz_stream.h"
+#include "model/bz_stream.h"
 
 #include <bzlib.h>
 #include <sys/resource.h>

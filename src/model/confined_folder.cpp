@@ -1,6 +1,6 @@
-#include "confined_folder.h"
+#include "model/confined_folder.h"
 
-#include "output_target.h"
+#include "model/output_target.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "output_target.h"
+#include "model/output_target.h"
 
 #include "texts/bilingual.h"
 

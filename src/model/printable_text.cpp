@@ -1,4 +1,4 @@
-#include "printable_text.h"
+#include "model/printable_text.h"
 
 #include <cstdint>
 

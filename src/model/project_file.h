@@ -2,9 +2,9 @@
 // project. docs/FORMAT.md gives the layout byte by byte.
 #pragma once
 
-#include "bz_stream.h"
-#include "notifier.h"
-#include "project_model.h"
+#include "model/bz_stream.h"
+#include "model/notifier.h"
+#include "model/project_model.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "atomic_file.h"
-#include "body_codec.h"
-#include "project_file.h"
-#include "record_layout.h"
-#include "shell/messages.h"
+#include "model/atomic_file.h"
+#include "model/body_codec.h"
+#include "model/project_file.h"
+#include "model/record_layout.h"
+#include "texts/messages.h"
 
 #include <sys/stat.h>
 

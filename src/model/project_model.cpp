@@ -1,6 +1,6 @@
-#include "project_model.h"
+#include "model/project_model.h"
 
-#include "admission_filters.h"
+#include "model/admission_filters.h"
 
 #include <cstring>
 

@@ -4,7 +4,7 @@
 // compiler's packing.
 #pragma once
 
-#include "project_model.h"
+#include "model/project_model.h"
 
 #include <array>
 #include <cstddef>

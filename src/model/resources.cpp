@@ -1,4 +1,4 @@
-#include "resources.h"
+#include "model/resources.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 // there simply finds nothing.
 #pragma once
 
-#include "bz_stream.h"
+#include "model/bz_stream.h"
 
 #include <cstddef>
 #include <cstdint>

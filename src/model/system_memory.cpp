@@ -1,4 +1,4 @@
-#include "system_memory.h"
+#include "model/system_memory.h"
 
 #include <charconv>
 #include <fstream>

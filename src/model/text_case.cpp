@@ -1,4 +1,4 @@
-#include "text_case.h"
+#include "model/text_case.h"
 
 #include <clocale>
 #include <cwchar>

@@ -1,6 +1,6 @@
-#include "missing_files_window.h"
+#include "project_ui/missing_files_window.h"
 
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

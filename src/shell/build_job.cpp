@@ -1,4 +1,4 @@
-#include "build_job.h"
+#include "shell/build_job.h"
 
 #include <optional>
 

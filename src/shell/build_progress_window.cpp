@@ -1,13 +1,13 @@
-#include "build_progress_window.h"
+#include "shell/build_progress_window.h"
 
-#include "build_relay.h"
-#include "gradient_gauge.h"
-#include "guarded_application.h"
-#include "painted_strip.h"
+#include "shell/build_relay.h"
+#include "shell/gradient_gauge.h"
+#include "shell/guarded_application.h"
+#include "shell/painted_strip.h"
 
-#include "builder/build_texts.h"
 #include "model/system_memory.h"
-#include "shell/messages.h"
+#include "texts/build_texts.h"
+#include "texts/messages.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 // only shows what it reports and sets the cancel flag.
 #pragma once
 
-#include "build_job.h"
-#include "build_window.h"
+#include "shell/build_job.h"
+#include "shell/build_window.h"
 
 #include "builder/build_observer.h"
 

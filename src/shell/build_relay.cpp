@@ -1,4 +1,4 @@
-#include "build_relay.h"
+#include "shell/build_relay.h"
 
 #include <QMetaObject>
 #include <QObject>

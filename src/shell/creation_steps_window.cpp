@@ -1,6 +1,6 @@
-#include "creation_steps_window.h"
+#include "shell/creation_steps_window.h"
 
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

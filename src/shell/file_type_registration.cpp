@@ -1,6 +1,6 @@
-#include "file_type_registration.h"
+#include "shell/file_type_registration.h"
 
-#include "atomic_file.h"
+#include "model/atomic_file.h"
 
 #include <QProcess>
 #include <QStandardPaths>

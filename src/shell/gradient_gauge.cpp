@@ -1,6 +1,6 @@
-#include "gradient_gauge.h"
+#include "shell/gradient_gauge.h"
 
-#include "shell/message_format.h"
+#include "texts/message_format.h"
 
 #include <QLinearGradient>
 #include <QPainter>

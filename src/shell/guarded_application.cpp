@@ -1,7 +1,7 @@
-#include "guarded_application.h"
+#include "shell/guarded_application.h"
 
 #include "model/notifier.h"
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <cstdio>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "help_topics.h"
+#include "shell/help_topics.h"
 
 std::string HelpText(unsigned number) {
     switch (number) {

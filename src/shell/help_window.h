@@ -3,7 +3,7 @@
 // of the dialogs while they are open.
 #pragma once
 
-#include "help_topics.h"
+#include "shell/help_topics.h"
 
 #include <QWidget>
 

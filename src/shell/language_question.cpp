@@ -1,8 +1,8 @@
-#include "language_question.h"
+#include "shell/language_question.h"
 
-#include "tool_pictures.h"
+#include "shell/tool_pictures.h"
 
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <QGuiApplication>
 #include <QPushButton>

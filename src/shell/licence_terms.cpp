@@ -1,4 +1,4 @@
-#include "licence_terms.h"
+#include "shell/licence_terms.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "licence_window.h"
+#include "shell/licence_window.h"
 
-#include "licence_terms.h"
+#include "shell/licence_terms.h"
 
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

@@ -1,10 +1,10 @@
 // Tomebind3: the authoring program's entry point.
-#include "guarded_application.h"
-#include "main_window.h"
+#include "shell/guarded_application.h"
+#include "shell/main_window.h"
 
 #include "model/project_model.h"
-#include "shell/messages.h"
-#include "shell/settings_store.h"
+#include "settings/settings_store.h"
+#include "texts/messages.h"
 
 int main(int argc, char** argv) {
     GuardedApplication app(argc, argv);

@@ -4,8 +4,8 @@
 // and runs the start-up sequence at its first activation.
 #pragma once
 
-#include "project_controller.h"
-#include "shell_view.h"
+#include "shell/project_controller.h"
+#include "shell/shell_view.h"
 
 #include <QMainWindow>
 #include <QPixmap>

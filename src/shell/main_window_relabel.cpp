@@ -1,9 +1,9 @@
 // The main window's texts in Czech and English. A hint "tip|status" shows
 // its first part as tooltip and its second in the status bar; a hint
 // without a bar serves as both.
-#include "main_window.h"
+#include "shell/main_window.h"
 
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <QAction>
 #include <QMenu>

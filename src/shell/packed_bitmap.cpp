@@ -1,4 +1,4 @@
-#include "packed_bitmap.h"
+#include "shell/packed_bitmap.h"
 
 #include "model/resources.h"
 

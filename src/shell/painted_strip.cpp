@@ -1,4 +1,4 @@
-#include "painted_strip.h"
+#include "shell/painted_strip.h"
 
 #include <QPainter>
 

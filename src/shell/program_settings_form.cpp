@@ -1,8 +1,8 @@
-#include "program_settings_form.h"
+#include "shell/program_settings_form.h"
 
 #include "model/admission_filters.h"
+#include "model/program_settings.h"
 #include "model/project_model.h"
-#include "shell/program_settings.h"
 
 ProgramSettingsForm LoadProgramSettingsForm(const TProgramSettings& settings,
                                             const TVLProject& project, std::int32_t language) {

@@ -1,13 +1,13 @@
-#include "program_settings_window.h"
+#include "shell/program_settings_window.h"
 
-#include "help_window.h"
-#include "painted_strip.h"
-#include "tool_pictures.h"
+#include "shell/help_window.h"
+#include "shell/painted_strip.h"
+#include "shell/tool_pictures.h"
 
 #include "model/notifier.h"
+#include "model/program_settings.h"
 #include "model/project_model.h"
-#include "shell/messages.h"
-#include "shell/program_settings.h"
+#include "texts/messages.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 // (a language chosen meanwhile stays, as it acts at once).
 #pragma once
 
-#include "program_settings_form.h"
+#include "shell/program_settings_form.h"
 
 #include <QDialog>
 

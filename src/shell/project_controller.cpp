@@ -1,16 +1,16 @@
-#include "project_controller.h"
+#include "shell/project_controller.h"
 
 #include "model/notifier.h"
+#include "model/program_settings.h"
 #include "model/project_file.h"
 #include "model/project_model.h"
-#include "project_dialogs.h"
-#include "project_readiness.h"
-#include "project_windows.h"
-#include "shell/messages.h"
-#include "shell/program_settings.h"
-#include "shell/settings_store.h"
-#include "shell_dialogs.h"
-#include "shell_view.h"
+#include "settings/settings_store.h"
+#include "shell/project_dialogs.h"
+#include "shell/project_readiness.h"
+#include "shell/project_windows.h"
+#include "shell/shell_dialogs.h"
+#include "shell/shell_view.h"
+#include "texts/messages.h"
 
 #include <algorithm>
 #include <exception>

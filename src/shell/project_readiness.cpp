@@ -1,6 +1,6 @@
-#include "project_readiness.h"
+#include "shell/project_readiness.h"
 
-#include "project_model.h"
+#include "model/project_model.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,6 +1,6 @@
-#include "qt_project_dialogs.h"
+#include "shell/qt_project_dialogs.h"
 
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 // The project commands' file dialogs on screen.
 #pragma once
 
-#include "project_dialogs.h"
+#include "shell/project_dialogs.h"
 
 #include <QString>
 

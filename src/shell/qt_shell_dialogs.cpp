@@ -1,16 +1,16 @@
-#include "qt_shell_dialogs.h"
+#include "shell/qt_shell_dialogs.h"
 
-#include "build_progress_window.h"
-#include "creation_steps_window.h"
-#include "help_window.h"
-#include "language_question.h"
-#include "licence_window.h"
-#include "program_settings_window.h"
-#include "shell_view.h"
-#include "start_dialog.h"
-#include "wait_window.h"
+#include "shell/build_progress_window.h"
+#include "shell/creation_steps_window.h"
+#include "shell/help_window.h"
+#include "shell/language_question.h"
+#include "shell/licence_window.h"
+#include "shell/program_settings_window.h"
+#include "shell/shell_view.h"
+#include "shell/start_dialog.h"
+#include "shell/wait_window.h"
 
-#include "shell/program_settings.h"
+#include "model/program_settings.h"
 
 #include <QMainWindow>
 #include <QToolBar>

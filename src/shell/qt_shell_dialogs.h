@@ -4,7 +4,7 @@
 // settings and the build progress window.
 #pragma once
 
-#include "shell_dialogs.h"
+#include "shell/shell_dialogs.h"
 
 #include "model/project_model.h"
 

@@ -1,6 +1,6 @@
-#include "readiness_panel.h"
+#include "shell/readiness_panel.h"
 
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // when it is ready.
 #pragma once
 
-#include "project_readiness.h"
+#include "shell/project_readiness.h"
 
 #include <QColor>
 #include <QWidget>

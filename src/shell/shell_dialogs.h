@@ -5,7 +5,7 @@
 // tests can answer them.
 #pragma once
 
-#include "build_window.h"
+#include "shell/build_window.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "start_animation.h"
+#include "shell/start_animation.h"
 
 #include <algorithm>
 

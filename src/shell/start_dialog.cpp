@@ -1,9 +1,9 @@
-#include "start_dialog.h"
+#include "shell/start_dialog.h"
 
-#include "maker_info.h"
-#include "packed_bitmap.h"
+#include "shell/maker_info.h"
+#include "shell/packed_bitmap.h"
 
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <QBasicTimer>
 #include <QDesktopServices>

@@ -3,7 +3,7 @@
 // hidden picture for the curious, and the start choices.
 #pragma once
 
-#include "start_animation.h"
+#include "shell/start_animation.h"
 
 #include <QDialog>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "tool_pictures.h"
+#include "shell/tool_pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
-#include "wait_window.h"
+#include "shell/wait_window.h"
 
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <QLabel>
 #include <QPainter>

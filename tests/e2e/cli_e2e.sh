@@ -133,6 +133,16 @@ refuse)
     done
     ls -A | grep -q '\.part$' && fail "a temporary file was left behind"
     ;;
+collision)
+    # Two files whose names differ only in letter case: the build and new
+    # say which one the publication shows.
+    echo "<p>other</p>" >src/INDEX.HTM
+    expect 0 new src -o book.vlp --first index.htm
+    grep -q 'INDEX.HTM' stderr || fail "new did not warn of the collision"
+    expect 0 build book.vlp -o book.exe --lang en
+    grep -q "Name INDEX.HTM is given to two files after conversion to UPPER CASE" stdout ||
+        fail "the build did not log the collision"
+    ;;
 interrupt)
     # Enough incompressible data to keep a build busy for seconds.
     for i in $(seq 1 60); do head -c 500000 /dev/urandom >"src/img/noise$i.bin"; done

@@ -1,9 +1,9 @@
 // The viewer's window over the publication built from the sample: run by
 // viewer_e2e.sh, which builds it and names it in TB_SAMPLE_PUBLICATION.
 #include "link_point.h"
-#include "page_browser.h"
-#include "publication.h"
-#include "viewer_window.h"
+#include "package/publication.h"
+#include "viewer/page_browser.h"
+#include "viewer/viewer_window.h"
 
 #include <QScrollBar>
 #include <QTest>

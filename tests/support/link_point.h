@@ -1,7 +1,7 @@
 // Where a link sits on screen in the viewer's page, for tests that click it.
 #pragma once
 
-#include "page_browser.h"
+#include "viewer/page_browser.h"
 
 #include <QPoint>
 #include <QTextBlock>

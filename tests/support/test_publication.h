@@ -3,9 +3,9 @@
 // of the given files.
 #pragma once
 
-#include "bz_stream.h"
-#include "package_writer.h"
-#include "project_model.h"
+#include "model/bz_stream.h"
+#include "model/project_model.h"
+#include "package/package_writer.h"
 
 #include <cstdint>
 #include <filesystem>

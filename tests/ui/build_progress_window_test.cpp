@@ -2,15 +2,15 @@
 // thread: log lines, labels and gauges, the button that stops a build and
 // then closes the window, Escape and the close box, and a window that
 // stays responsive while the build works.
-#include "build_progress_window.h"
-#include "gradient_gauge.h"
-#include "painted_strip.h"
 #include "recording_notifier.h"
+#include "shell/build_progress_window.h"
+#include "shell/gradient_gauge.h"
+#include "shell/painted_strip.h"
 #include "ui_shots.h"
 
-#include "builder/build_texts.h"
 #include "model/project_model.h"
-#include "shell/messages.h"
+#include "texts/build_texts.h"
+#include "texts/messages.h"
 
 #include <QCloseEvent>
 #include <QPointer>

@@ -1,6 +1,6 @@
 // The per-user registration of project files: written when missing,
 // repaired when it names a program that is gone, left alone otherwise.
-#include "file_type_registration.h"
+#include "shell/file_type_registration.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,19 +1,19 @@
 // The main window's flows with every question answered by the test: start
 // up, the readiness panel, new, open, save, save as, close, exit and a
 // build of the sample publication.
-#include "build_progress_window.h"
-#include "guarded_application.h"
-#include "main_window.h"
 #include "project_ui/missing_files_window.h"
-#include "qt_project_dialogs.h"
-#include "readiness_panel.h"
+#include "shell/build_progress_window.h"
+#include "shell/guarded_application.h"
+#include "shell/main_window.h"
+#include "shell/qt_project_dialogs.h"
+#include "shell/readiness_panel.h"
 #include "shell_fakes.h"
 
+#include "model/program_settings.h"
 #include "model/project_file.h"
 #include "model/project_model.h"
-#include "shell/messages.h"
-#include "shell/program_settings.h"
-#include "shell/settings_store.h"
+#include "settings/settings_store.h"
+#include "texts/messages.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,14 +1,14 @@
 // The program settings window: what a showing loads, what confirming and
 // cancelling store, the language switch that acts at once, the parser
 // warning and the help topics of its pages.
-#include "help_window.h"
-#include "program_settings_window.h"
 #include "recording_notifier.h"
+#include "shell/help_window.h"
+#include "shell/program_settings_window.h"
 #include "ui_shots.h"
 
+#include "model/program_settings.h"
 #include "model/project_model.h"
-#include "shell/messages.h"
-#include "shell/program_settings.h"
+#include "texts/messages.h"
 
 #include <QCheckBox>
 #include <QPushButton>

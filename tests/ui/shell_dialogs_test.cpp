@@ -1,19 +1,19 @@
 // The small windows around the main window: step-by-step help, the start
 // dialog and its animation, the about form, the licence, the language
 // question, the creation steps and the wait window.
-#include "creation_steps_window.h"
-#include "help_window.h"
-#include "language_question.h"
-#include "licence_terms.h"
-#include "licence_window.h"
-#include "qt_shell_dialogs.h"
 #include "recording_notifier.h"
-#include "start_dialog.h"
+#include "shell/creation_steps_window.h"
+#include "shell/help_window.h"
+#include "shell/language_question.h"
+#include "shell/licence_terms.h"
+#include "shell/licence_window.h"
+#include "shell/qt_shell_dialogs.h"
+#include "shell/start_dialog.h"
+#include "shell/wait_window.h"
 #include "ui_shots.h"
-#include "wait_window.h"
 
 #include "model/project_model.h"
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <QComboBox>
 #include <QLabel>

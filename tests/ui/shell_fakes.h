@@ -5,11 +5,11 @@
 
 #include "model/notifier.h"
 #include "model/project_model.h"
-#include "project_dialogs.h"
-#include "project_windows.h"
-#include "qt_shell_dialogs.h"
 #include "recording_notifier.h"
-#include "shell/messages.h"
+#include "shell/project_dialogs.h"
+#include "shell/project_windows.h"
+#include "shell/qt_shell_dialogs.h"
+#include "texts/messages.h"
 
 #include <deque>
 #include <optional>

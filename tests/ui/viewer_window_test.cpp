@@ -1,16 +1,16 @@
 // The viewer's window over a small publication: first page, links into a
 // folder and back, pictures, style sheets, the options block, the skin
 // picture's buttons and the questions it asks.
-#include "hint_popup.h"
+#include "builder/skin_ini.h"
 #include "link_point.h"
-#include "link_sounds.h"
-#include "page_browser.h"
-#include "picture_window.h"
-#include "publication.h"
-#include "skin_frame.h"
-#include "skin_ini.h"
+#include "package/publication.h"
 #include "test_publication.h"
-#include "viewer_window.h"
+#include "viewer/hint_popup.h"
+#include "viewer/link_sounds.h"
+#include "viewer/page_browser.h"
+#include "viewer/picture_window.h"
+#include "viewer/skin_frame.h"
+#include "viewer/viewer_window.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -1,11 +1,11 @@
-#include "build_engine.h"
-#include "package_reader.h"
-#include "project_model.h"
+#include "builder/build_engine.h"
+#include "builder/viewer_strings.h"
+#include "builder/work_list.h"
+#include "model/project_model.h"
+#include "package/package_reader.h"
 #include "recording_notifier.h"
 #include "recording_observer.h"
-#include "shell/messages.h"
-#include "viewer_strings.h"
-#include "work_list.h"
+#include "texts/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -388,6 +388,19 @@ TEST_F(BuildEngineTest, StaleTemporaryFilesOfKilledBuildsAreRemoved) {
     ASSERT_EQ(Build().end, BuildEnd::Done);
     for (const Case& c : cases)
         EXPECT_EQ(fs::exists(folder / c.name), !c.removed) << c.name;
+}
+
+// Names that are one once upper-cased: the log says which file the
+// publication shows (the first, as the viewer takes the first entry).
+TEST_F(BuildEngineTest, CaseCollisionsAreLoggedWithTheFileShown) {
+    SampleProject();
+    const TFileData* other = File(project_.Root.get(), "Index.HTM", "<p>other</p>", "other.htm");
+    ASSERT_EQ(Build().end, BuildEnd::Done);
+    const std::string expected = "Name INDEX.HTM is given to two files after conversion to UPPER "
+                                 "CASE - the publication shows " +
+                                 project_.FirstShownDiskPath + ", never " + other->Path + "!";
+    EXPECT_NE(std::find(observer_.lines.begin(), observer_.lines.end(), expected),
+              observer_.lines.end());
 }
 
 TEST_F(BuildEngineTest, VanishedEmptyAndSpecialFilesAreLoggedAndLeftOut) {

@@ -1,4 +1,4 @@
-#include "bz_stream.h"
+#include "model/bz_stream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "file_packer.h"
+#include "builder/file_packer.h"
 
 #include <gtest/gtest.h>
 

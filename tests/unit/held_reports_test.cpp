@@ -1,6 +1,6 @@
-#include "held_reports.h"
-#include "memory_hunk.h"
-#include "shell/messages.h"
+#include "builder/held_reports.h"
+#include "builder/memory_hunk.h"
+#include "texts/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -53,10 +53,9 @@ TEST(HeldReportsTest, HeldQuestionsGetTheAnswerThatChangesNothing) {
         MsgButtons buttons;
         MsgAnswer answer;
     };
-    for (const Case& c : {Case{MsgButtons::Ok, MsgAnswer::Ok},
-                          Case{MsgButtons::OkCancel, MsgAnswer::Cancel},
-                          Case{MsgButtons::YesNo, MsgAnswer::No},
-                          Case{MsgButtons::YesNoCancel, MsgAnswer::No}}) {
+    for (const Case& c :
+         {Case{MsgButtons::Ok, MsgAnswer::Ok}, Case{MsgButtons::OkCancel, MsgAnswer::Cancel},
+          Case{MsgButtons::YesNo, MsgAnswer::No}, Case{MsgButtons::YesNoCancel, MsgAnswer::No}}) {
         HeldReports held;
         EXPECT_EQ(held.Ask("Question", "Go on?", MsgIcon::Question, c.buttons), c.answer);
         const std::vector<HeldReports::Report> reports = held.Take();

@@ -2,8 +2,8 @@
 #include "html/style_rewriting.h"
 
 #include "never_asked_notifier.h"
-#include "shell/message_format.h"
-#include "shell/messages.h"
+#include "texts/message_format.h"
+#include "texts/messages.h"
 
 #include <gtest/gtest.h>
 

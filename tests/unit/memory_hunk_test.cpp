@@ -1,10 +1,10 @@
-#include "build_observer.h"
-#include "bz_stream.h"
-#include "memory_hunk.h"
+#include "builder/build_observer.h"
+#include "builder/memory_hunk.h"
+#include "model/bz_stream.h"
+#include "model/notifier.h"
 #include "never_asked_notifier.h"
-#include "notifier.h"
 #include "recording_observer.h"
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "shell/message_format.h"
-#include "shell/messages.h"
+#include "texts/message_format.h"
+#include "texts/messages.h"
 
 #include <gtest/gtest.h>
 

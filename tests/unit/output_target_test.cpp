@@ -2,9 +2,9 @@
 // project file, the publication) refuses a device, a FIFO, a socket, a
 // folder or a link leading to none of these before anything is written,
 // and writes through a link to a regular file without replacing the link.
-#include "atomic_file.h"
-#include "output_target.h"
-#include "publication_output.h"
+#include "model/atomic_file.h"
+#include "model/output_target.h"
+#include "builder/publication_output.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "bz_stream.h"
-#include "package_format.h"
-#include "package_reader.h"
-#include "package_writer.h"
-#include "record_layout.h"
+#include "model/bz_stream.h"
+#include "model/record_layout.h"
+#include "package/package_format.h"
+#include "package/package_reader.h"
+#include "package/package_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "model/notifier.h"
 #include "model/record_layout.h"
-#include "shell/messages.h"
-#include "shell/settings_store.h"
+#include "settings/settings_store.h"
+#include "texts/messages.h"
 
 #include "never_asked_notifier.h"
 

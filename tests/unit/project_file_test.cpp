@@ -1,8 +1,8 @@
-#include "atomic_file.h"
-#include "body_codec.h"
+#include "model/atomic_file.h"
+#include "model/body_codec.h"
+#include "model/project_file.h"
 #include "never_asked_notifier.h"
-#include "project_file.h"
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "admission_filters.h"
-#include "project_model.h"
-#include "record_layout.h"
+#include "model/admission_filters.h"
+#include "model/project_model.h"
+#include "model/record_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // This test program embeds the files of tests/fixtures/resources (see
 // tests/unit/CMakeLists.txt), one of them compressed, and finds them again
 // by name.
-#include "resources.h"
+#include "model/resources.h"
 
 #include <gtest/gtest.h>
 

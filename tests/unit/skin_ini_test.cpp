@@ -1,10 +1,10 @@
-#include "build_observer.h"
-#include "notifier.h"
+#include "builder/build_observer.h"
+#include "builder/skin_ini.h"
+#include "model/notifier.h"
+#include "model/resources.h"
 #include "recording_notifier.h"
 #include "recording_observer.h"
-#include "resources.h"
-#include "shell/messages.h"
-#include "skin_ini.h"
+#include "texts/messages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "system_memory.h"
+#include "model/system_memory.h"
 
 #include <gtest/gtest.h>
 

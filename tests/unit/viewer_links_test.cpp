@@ -1,9 +1,10 @@
 // Link resolution, history, safe extraction names and the viewer's texts.
-#include "extract_path.h"
-#include "link_target.h"
-#include "navigation_history.h"
-#include "page_markup.h"
-#include "viewer_texts.h"
+#include "package/extract_path.h"
+#include "package/package_names.h"
+#include "viewer/link_target.h"
+#include "viewer/navigation_history.h"
+#include "viewer/page_markup.h"
+#include "viewer/viewer_texts.h"
 
 #include <gtest/gtest.h>
 

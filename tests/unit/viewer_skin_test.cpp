@@ -1,9 +1,9 @@
 // The viewer's reading of skin INI texts: the generator's two forms, an
 // author's own text, hostile numbers, and the frame geometry.
-#include "ini_text.h"
-#include "project_model.h"
-#include "skin_ini.h"
-#include "skin_layout.h"
+#include "builder/skin_ini.h"
+#include "model/project_model.h"
+#include "viewer/ini_text.h"
+#include "viewer/skin_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "work_pool.h"
+#include "builder/work_pool.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,8 @@ TEST(WorkPoolTest, HoldsAtMostTheWindowOfResultsAtOnce) {
         std::size_t expectedWindow;
     };
     // A window below threads + 1 is raised to it.
-    for (const Case& c : {Case{1, 2, 2}, Case{2, 3, 3}, Case{4, 5, 5}, Case{2, 8, 8}, Case{3, 1, 4}}) {
+    for (const Case& c :
+         {Case{1, 2, 2}, Case{2, 3, 3}, Case{4, 5, 5}, Case{2, 8, 8}, Case{3, 1, 4}}) {
         std::atomic<int> alive{0};
         std::atomic<int> peak{0};
         WorkPool<int> pool(kCount, c.threads, c.window, [&](std::size_t i) {

@@ -3,7 +3,7 @@
 // header, lumpinfo and file data in file order.
 #pragma once
 
-#include "package_format.h"
+#include "package/package_format.h"
 
 #include <cstdint>
 #include <functional>

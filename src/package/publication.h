@@ -2,7 +2,7 @@
 // entries looked up by their package name.
 #pragma once
 
-#include "package_reader.h"
+#include "package/package_reader.h"
 
 #include <cstdint>
 #include <map>

@@ -1,4 +1,4 @@
-#include "program_settings.h"
+#include "model/program_settings.h"
 
 TProgramSettings ProgramSettings;
 bool LanguageStored = false;

@@ -1,4 +1,4 @@
-#include "messages.h"
+#include "texts/messages.h"
 
 std::int32_t Language = 0;
 

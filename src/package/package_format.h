@@ -9,7 +9,7 @@
 // package_reader.h.
 #pragma once
 
-#include "project_model.h"
+#include "model/viewer_options.h"
 
 #include <array>
 #include <cstddef>

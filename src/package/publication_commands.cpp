@@ -1,9 +1,9 @@
-#include "viewer_cli.h"
+#include "package/publication_commands.h"
 
-#include "confined_folder.h"
-#include "extract_path.h"
-#include "printable_text.h"
-#include "publication.h"
+#include "model/confined_folder.h"
+#include "model/printable_text.h"
+#include "package/extract_path.h"
+#include "package/publication.h"
 
 #include <filesystem>
 #include <iomanip>

@@ -1,4 +1,4 @@
-#include "extract_path.h"
+#include "package/extract_path.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "publication.h"
+#include "package/publication.h"
 
-#include "link_target.h"
+#include "package/package_names.h"
 
 #include <filesystem>
 #include <memory>

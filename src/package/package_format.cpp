@@ -1,6 +1,6 @@
-#include "package_format.h"
+#include "package/package_format.h"
 
-#include "record_layout.h"
+#include "model/record_layout.h"
 
 #include <cstring>
 

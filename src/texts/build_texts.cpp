@@ -1,6 +1,6 @@
-#include "build_texts.h"
+#include "texts/build_texts.h"
 
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 namespace {
 
@@ -17,6 +17,13 @@ std::string TextBanner() {
 std::string TextNotRegularFile() {
     return Pick("File %s is not a regular file - skipped!",
                 "Soubor %s není obyčejný soubor - vynechán!");
+}
+
+std::string TextNameCollision() {
+    return Pick("Name %s is given to two files after conversion to UPPER CASE - the publication "
+                "shows %s, never %s!",
+                "Název %s mají po převodu na VELKÁ písmena dva soubory - publikace zobrazí %s, "
+                "nikdy %s!");
 }
 
 std::string TextOutputIsFolder() {

@@ -4,8 +4,8 @@
 // and the command line share it.
 #pragma once
 
+#include "model/program_settings.h"
 #include "model/project_model.h"
-#include "shell/program_settings.h"
 
 #include <cstdint>
 

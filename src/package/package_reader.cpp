@@ -1,7 +1,7 @@
-#include "package_reader.h"
+#include "package/package_reader.h"
 
-#include "bz_stream.h"
-#include "record_layout.h"
+#include "model/bz_stream.h"
+#include "model/record_layout.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

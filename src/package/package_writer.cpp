@@ -1,6 +1,6 @@
-#include "package_writer.h"
+#include "package/package_writer.h"
 
-#include "bz_stream.h"
+#include "model/bz_stream.h"
 
 #include <cstdint>
 #include <limits>

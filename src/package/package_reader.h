@@ -5,8 +5,8 @@
 // allocation.
 #pragma once
 
-#include "bz_stream.h"
-#include "package_format.h"
+#include "model/bz_stream.h"
+#include "package/package_format.h"
 
 #include <cstdint>
 #include <memory>

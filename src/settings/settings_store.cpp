@@ -1,8 +1,8 @@
-#include "settings_store.h"
+#include "settings/settings_store.h"
 
 #include "model/notifier.h"
 #include "model/record_layout.h"
-#include "shell/messages.h"
+#include "texts/messages.h"
 
 #include <QByteArray>
 #include <QSettings>

@@ -1,8 +1,8 @@
 // The viewer without a window: opening publications (sound, damaged,
 // hostile), listing, checking and extracting them.
-#include "publication.h"
+#include "package/publication.h"
+#include "package/publication_commands.h"
 #include "test_publication.h"
-#include "viewer_cli.h"
 
 #include <gtest/gtest.h>
 
