@@ -34,7 +34,7 @@ TEST(PageTaming, NumericLayoutAttributesAreClamped) {
         {"<TD WIDTH=\"99999999\" height='123456789' nowrap>",
          "<TD WIDTH=\"10000\" height='10000' nowrap>"},
         {"<td width=50% colspan=\"99999\">", "<td width=50% colspan=\"1000\">"},
-        {"<img width=400%  border=-5 src=\"A.GIF\">", "<img width=100%  border=0 src=\"A.GIF\">"},
+        {"<img width=400% border=-5 src=\"A.GIF\">", "<img width=100% border=0 src=\"A.GIF\">"},
         {"<hr size=99999999999999999999999>", "<hr size=100>"},
         {"<table width=auto cellspacing=\"\">", "<table width=auto cellspacing=\"\">"},
         {"<p title=\"width=99999999\">text</p>", "<p title=\"width=99999999\">text</p>"},
