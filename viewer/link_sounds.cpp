@@ -28,7 +28,8 @@ QSoundEffect* LinkSounds::Load(const QByteArray& bytes, const char* name, int& f
         return nullptr;
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        const ssize_t n =
+            ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
         if (n <= 0)
             return nullptr;
         done += n;

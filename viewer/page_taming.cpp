@@ -23,16 +23,28 @@ struct NumericLimit {
 
 // Beyond these a value only slows the layout down; no page needs more.
 constexpr std::array<NumericLimit, 16> kLimits{{
-    {"WIDTH", 10000},       {"HEIGHT", 10000},     {"CELLPADDING", 100}, {"CELLSPACING", 100},
-    {"BORDER", 100},        {"SIZE", 100},         {"HSPACE", 1000},     {"VSPACE", 1000},
-    {"COLSPAN", 1000},      {"ROWSPAN", 1000},     {"SPAN", 1000},       {"MARGINWIDTH", 1000},
-    {"MARGINHEIGHT", 1000}, {"LEFTMARGIN", 1000},  {"TOPMARGIN", 1000},  {"COLS", 1000},
+    {"WIDTH", 10000},
+    {"HEIGHT", 10000},
+    {"CELLPADDING", 100},
+    {"CELLSPACING", 100},
+    {"BORDER", 100},
+    {"SIZE", 100},
+    {"HSPACE", 1000},
+    {"VSPACE", 1000},
+    {"COLSPAN", 1000},
+    {"ROWSPAN", 1000},
+    {"SPAN", 1000},
+    {"MARGINWIDTH", 1000},
+    {"MARGINHEIGHT", 1000},
+    {"LEFTMARGIN", 1000},
+    {"TOPMARGIN", 1000},
+    {"COLS", 1000},
 }};
 
 // Tags that never hold others.
 bool IsVoid(const std::string& name) {
     static constexpr std::array<std::string_view, 14> kVoid{
-        "AREA", "BASE", "BR",    "COL",  "EMBED", "HR",  "IMG",
+        "AREA",  "BASE", "BR",   "COL",   "EMBED",  "HR",  "IMG",
         "INPUT", "LINK", "META", "PARAM", "SOURCE", "WBR", "BASEFONT"};
     return name.empty() || name[0] == '!' || name[0] == '?' ||
            std::find(kVoid.begin(), kVoid.end(), name) != kVoid.end();

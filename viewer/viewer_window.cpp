@@ -5,14 +5,14 @@
 #include "viewer/link_target.h"
 #include "viewer/page_browser.h"
 #include "viewer/page_markup.h"
-#include "viewer/page_taming.h"
 #include "viewer/page_style.h"
+#include "viewer/page_taming.h"
 #include "viewer/picture_window.h"
 #include "viewer/skin_frame.h"
 #include "viewer/viewer_texts.h"
 
-#include "viewer/entry_limits.h"
 #include "model/printable_text.h"
+#include "viewer/entry_limits.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -162,13 +162,13 @@ void ViewerWindow::ReadSkin() {
                 iniName = publication_.String(
                     static_cast<pkg::ViewerString>(pkg::kSkinIniUpTo800 + candidate));
     // A missing or damaged skin INI leaves the default window.
-    const QByteArray ini = iniName.empty() ? QByteArray() : BytesOrNull(Resolve(iniName), viewer_limits::kSkinIni);
+    const QByteArray ini =
+        iniName.empty() ? QByteArray() : BytesOrNull(Resolve(iniName), viewer_limits::kSkinIni);
     if (!ini.isNull())
         layout_ = skin::ReadLayout(ini.toStdString());
     if (!layout_.DrawsPicture())
         return;
-    skinPicture_ =
-        QImage::fromData(BytesOrNull(Resolve(layout_.picture), viewer_limits::kLinked));
+    skinPicture_ = QImage::fromData(BytesOrNull(Resolve(layout_.picture), viewer_limits::kLinked));
     // Without its picture a frameless skin would leave the reader with no
     // way to move or close the window: fall back to the desktop's frame.
     if (skinPicture_.isNull() && layout_.window.border == skin::Border::None &&

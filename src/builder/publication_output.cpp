@@ -86,8 +86,7 @@ bool IsStaleTemporary(const std::string& folder, const std::string& name,
         return false;
     const std::string rest = name.substr(prefix.size());
     const std::size_t dash = rest.find('-');
-    if (dash == 0 || dash == std::string::npos ||
-        rest.find_first_not_of("0123456789") != dash)
+    if (dash == 0 || dash == std::string::npos || rest.find_first_not_of("0123456789") != dash)
         return false;
     const long pid = std::strtol(rest.c_str(), nullptr, 10);
     if (pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)

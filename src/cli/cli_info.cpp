@@ -124,9 +124,9 @@ void WriteTree(const TDirData& dir, int depth, int& missing) {
         for (const auto& file : *dir.Files) {
             const bool there = OnDisk(file->Path);
             missing += there ? 0 : 1;
-            std::cout << indent << PrintableText(PakPathOf(file.get())) << "  (" << file->Size << " B, "
-                      << PrintableText(file->Date) << ")  " << PrintableText(file->Path) << (there ? "" : "  -->NOT FOUND<--")
-                      << '\n';
+            std::cout << indent << PrintableText(PakPathOf(file.get())) << "  (" << file->Size
+                      << " B, " << PrintableText(file->Date) << ")  " << PrintableText(file->Path)
+                      << (there ? "" : "  -->NOT FOUND<--") << '\n';
         }
     if (dir.Dirs)
         for (const auto& sub : *dir.Dirs) {
@@ -138,9 +138,10 @@ void WriteTree(const TDirData& dir, int depth, int& missing) {
 void WriteText(const TVLProject& p) {
     std::cout << "Project " << PrintableText(p.FileName) << '\n'
               << "  name:           " << PrintableText(p.ProjName) << '\n'
-              << "  first viewed:   " << PrintableText(p.FirstShownPakPath) << "  (" << PrintableText(p.FirstShownDiskPath)
-              << ")\n"
-              << "  extending DLL:  " << PrintableText(p.UserDllPakPath) << "  (" << PrintableText(p.UserDllDiskPath) << ")\n"
+              << "  first viewed:   " << PrintableText(p.FirstShownPakPath) << "  ("
+              << PrintableText(p.FirstShownDiskPath) << ")\n"
+              << "  extending DLL:  " << PrintableText(p.UserDllPakPath) << "  ("
+              << PrintableText(p.UserDllDiskPath) << ")\n"
               << "Window:\n"
               << "  own skin INI files " << YesNo(p.OwnSkins) << ", full screen "
               << YesNo(p.FullScreen) << ", change mode " << YesNo(p.ChangeMode) << " ("
@@ -150,12 +151,14 @@ void WriteText(const TVLProject& p) {
               << ", standard skin " << YesNo(p.StdSkinType) << ", progress "
               << YesNo(p.ShowProgress) << " (smooth " << YesNo(p.SmoothProgress)
               << ", only when working " << YesNo(p.ProgressOnlyWhenWorking) << ")\n"
-              << "  caption \"" << PrintableText(p.Window.Caption) << "\", minimum " << p.MinWidth << "x"
-              << p.MinHeight << ", start " << PrintableText(p.Window.StartWidth) << " x " << PrintableText(p.Window.StartHeight)
-              << ", skin text to title " << YesNo(p.SkinTextToDocTitle) << '\n';
+              << "  caption \"" << PrintableText(p.Window.Caption) << "\", minimum " << p.MinWidth
+              << "x" << p.MinHeight << ", start " << PrintableText(p.Window.StartWidth) << " x "
+              << PrintableText(p.Window.StartHeight) << ", skin text to title "
+              << YesNo(p.SkinTextToDocTitle) << '\n';
     for (int band = 0; band < kSkinBands; ++band)
         if (!p.Window.SkinIniPak[band].empty())
-            std::cout << "  skin INI " << band + 1 << ": " << PrintableText(p.Window.SkinIniPak[band]) << "  ("
+            std::cout << "  skin INI " << band + 1 << ": "
+                      << PrintableText(p.Window.SkinIniPak[band]) << "  ("
                       << PrintableText(p.Window.SkinIniDisk[band]) << ")\n";
     std::cout << "Texts:\n"
               << "  exit ask:     " << PrintableText(p.Texts.ExitAsk) << '\n'

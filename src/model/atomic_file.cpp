@@ -52,9 +52,9 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::span<const std
     if (!target.Ok())
         return {FileWriteStatus::Failed, target.refusal};
     const fs::path where(target.path);
-    const std::string stem =
-        (where.parent_path() / ("." + where.filename().string().substr(0, kTemporaryStem) + ".tmp-"))
-            .string();
+    const std::string stem = (where.parent_path() /
+                              ("." + where.filename().string().substr(0, kTemporaryStem) + ".tmp-"))
+                                 .string();
     std::string temp;
     const int fd = CreateTemporaryAt(AT_FDCWD, stem, "", 0666, temp);
     if (fd < 0)

@@ -35,8 +35,7 @@ std::string NotAFolder(int dirFd, const std::string& name, int error) {
 int OpenFolderAt(int dirFd, const std::string& name, const std::string& shown) {
     if (::mkdirat(dirFd, name.c_str(), 0777) != 0 && errno != EEXIST)
         Throw(shown, std::string("cannot create the folder: ") + std::strerror(errno));
-    const int fd =
-        ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         Throw(shown, NotAFolder(dirFd, name, errno));
     return fd;
@@ -102,8 +101,7 @@ ConfinedFolder::File ConfinedFolder::Create(const std::vector<std::string>& step
     }
 }
 
-ConfinedFolder::File::File(int dirFd, int fd, std::string temp, std::string name,
-                           std::string shown)
+ConfinedFolder::File::File(int dirFd, int fd, std::string temp, std::string name, std::string shown)
     : dirFd_(dirFd), fd_(fd), temp_(std::move(temp)), name_(std::move(name)),
       shown_(std::move(shown)) {}
 

@@ -207,14 +207,14 @@ PackageReader::PackageReader(std::unique_ptr<ByteSource> source, std::uint64_t h
     // lumpinfo is decompressed.
     const std::uint64_t dataArea = h.PackageEnd - h.DataStart;
     if (h.EntryCount > dataArea / pkg::kMinEntryStreamSize)
-        throw EPackageError("damaged header at offset " + N(headerOffset) + ": " +
-                            N(h.EntryCount) + " entries cannot fit in a data area of " +
-                            N(dataArea) + " bytes (each stream takes at least " +
-                            N(pkg::kMinEntryStreamSize) + ")");
+        throw EPackageError("damaged header at offset " + N(headerOffset) + ": " + N(h.EntryCount) +
+                            " entries cannot fit in a data area of " + N(dataArea) +
+                            " bytes (each stream takes at least " + N(pkg::kMinEntryStreamSize) +
+                            ")");
     if (h.EntryCount > pkg::kMaxEntryCount)
-        throw EPackageError("damaged header at offset " + N(headerOffset) + ": " +
-                            N(h.EntryCount) + " entries, more than the " +
-                            N(pkg::kMaxEntryCount) + " a publication can hold");
+        throw EPackageError("damaged header at offset " + N(headerOffset) + ": " + N(h.EntryCount) +
+                            " entries, more than the " + N(pkg::kMaxEntryCount) +
+                            " a publication can hold");
 
     // The lumpinfo cannot be longer than the records, strings and block its
     // entry count allows, nor than any sane publication needs.
@@ -254,8 +254,8 @@ void PackageReader::StreamEntry(std::size_t index, const ByteSink& sink) const {
     try {
         BzStreamDecompressor decompressor(item.PackedSize, item.Size);
         for (std::uint64_t done = 0; done < item.PackedSize;) {
-            const std::size_t n =
-                static_cast<std::size_t>(std::min<std::uint64_t>(packed.size(), item.PackedSize - done));
+            const std::size_t n = static_cast<std::size_t>(
+                std::min<std::uint64_t>(packed.size(), item.PackedSize - done));
             source_->Read(at + done, packed.data(), n);
             decompressor.Feed(packed.data(), n, sink);
             done += n;
@@ -276,9 +276,8 @@ std::vector<std::uint8_t> PackageReader::ReadEntry(std::size_t index, std::size_
         throw EPackageError("entry " + item.Name + " is " + N(item.Size) +
                             " bytes long, more than the limit of " + N(maxSize));
     std::vector<std::uint8_t> content;
-    content.reserve(static_cast<std::size_t>(
-        std::min<std::uint64_t>(item.Size, std::uint64_t{item.PackedSize} * kEntryGuessRatio +
-                                               kBzGrowthStep)));
+    content.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(
+        item.Size, std::uint64_t{item.PackedSize} * kEntryGuessRatio + kBzGrowthStep)));
     StreamEntry(index, [&](const std::uint8_t* data, std::size_t n) {
         content.insert(content.end(), data, data + n);
     });

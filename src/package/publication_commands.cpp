@@ -117,8 +117,7 @@ int CheckPublication(const Publication& p, std::ostream& out, std::ostream& err)
     const bool firstFound = p.Find(p.FirstPageName()).has_value();
     if (!firstFound)
         err << PrintableText(p.Path()) << ": the first page \""
-            << PrintableText(p.String(pkg::kFirstShownPakPath))
-            << "\" is not in the publication\n";
+            << PrintableText(p.String(pkg::kFirstShownPakPath)) << "\" is not in the publication\n";
     if (damaged == 0 && firstFound) {
         out << "OK: " << p.Items().size()
             << " entries; every stream decompresses to its recorded size and the offsets agree "
@@ -165,8 +164,8 @@ int ExtractPublication(const Publication& p, const std::string& dir, std::ostrea
             err << "not extracted \"" << name << "\": " << PrintableText(error.what()) << '\n';
         } catch (const std::exception& error) {
             ++failed;
-            err << "not extracted \"" << name << "\": damaged entry: "
-                << PrintableText(error.what()) << '\n';
+            err << "not extracted \"" << name
+                << "\": damaged entry: " << PrintableText(error.what()) << '\n';
         }
     }
     out << "Extracted " << written << " of " << p.Items().size() << " entries to "

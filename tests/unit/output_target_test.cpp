@@ -2,9 +2,9 @@
 // project file, the publication) refuses a device, a FIFO, a socket, a
 // folder or a link leading to none of these before anything is written,
 // and writes through a link to a regular file without replacing the link.
+#include "builder/publication_output.h"
 #include "model/atomic_file.h"
 #include "model/output_target.h"
-#include "builder/publication_output.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,8 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path FreshDir(const std::string& tag) {
-    const fs::path dir = fs::temp_directory_path() / ("tb-output-" + tag + "-" +
-                                                      std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("tb-output-" + tag + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
@@ -69,7 +69,9 @@ const Special kSpecials[] = {
                 ::symlink((p.string() + ".fifo").c_str(), p.c_str()) == 0;
      }},
     {"dangling link", "is a symbolic link that leads to no file",
-     [](const fs::path& p) { return ::symlink((p.string() + ".nowhere").c_str(), p.c_str()) == 0; }},
+     [](const fs::path& p) {
+         return ::symlink((p.string() + ".nowhere").c_str(), p.c_str()) == 0;
+     }},
 };
 
 // The two writers, each giving the refusal (empty when written).
@@ -146,9 +148,10 @@ TEST(OutputTarget, TheFinalRenameReplacesOnlyARegularFile) {
     const fs::path dir = FreshDir("rename");
     std::ofstream(dir / "temp") << "new";
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
-    const std::string refused = ReplaceRegularAt(AT_FDCWD, (dir / "temp").string(),
-                                                 (dir / "fifo").string(), "shown");
-    EXPECT_EQ(refused, "shown is a named pipe (FIFO), not a regular file: nothing was written to it");
+    const std::string refused =
+        ReplaceRegularAt(AT_FDCWD, (dir / "temp").string(), (dir / "fifo").string(), "shown");
+    EXPECT_EQ(refused,
+              "shown is a named pipe (FIFO), not a regular file: nothing was written to it");
     EXPECT_EQ(TypeOf(dir / "fifo"), static_cast<mode_t>(S_IFIFO));
     std::ofstream(dir / "old") << "old";
     EXPECT_EQ(ReplaceRegularAt(AT_FDCWD, (dir / "temp").string(), (dir / "old").string(), "old"),

@@ -425,8 +425,8 @@ TEST_F(ProjectFileTest, RecordBombsAndNamelessRecordsAreRefused) {
     bomb.resize(bomb.size() + std::size_t{bombCount} * 20, 0);
     const Bytes named = Words({1, 'a', 0, 0, 0, 0});
     Bytes nameless = BodyWithTree(Words({0, 0, 1, 0}));
-    nameless.insert(nameless.end(), {4, 0, 0, 0, '/', 't', 'm', 'p', 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                     0, 0, 0});
+    nameless.insert(nameless.end(),
+                    {4, 0, 0, 0, '/', 't', 'm', 'p', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     Bytes pathless = BodyWithTree(Words({0, 0, 1}));
     pathless.insert(pathless.end(), named.begin(), named.end());
     const Bytes capped = BodyWithTree(Words({0, static_cast<std::uint32_t>(vlp::kMaxRecords), 0}));

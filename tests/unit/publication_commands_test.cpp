@@ -196,10 +196,10 @@ std::string Text(const fs::path& file) {
 TEST(ViewerCliHostile, ExtractionNeverWritesThroughPlantedLinks) {
     struct Case {
         const char* label;
-        const char* entry;    // package name
-        const char* link;     // planted below the target folder
-        const char* leadsTo;  // below the outside folder
-        bool existingVictim;  // the link's target exists (it must stay as it was)
+        const char* entry;   // package name
+        const char* link;    // planted below the target folder
+        const char* leadsTo; // below the outside folder
+        bool existingVictim; // the link's target exists (it must stay as it was)
     };
     const Case cases[] = {
         {"temporary name, existing file", "X.TXT", "X.TXT.vellumo-part", "victim", true},
@@ -236,16 +236,15 @@ TEST(ViewerCliHostile, ExtractionReplacesOnlyRegularFiles) {
     fs::create_directories(target / "C");
     ASSERT_EQ(::mkfifo((target / "PIPE").c_str(), 0600), 0);
     testpub::Write(target / "OLD.TXT", {'o'});
-    const Publication p = OpenEntries(
-        dir, {{"PIPE", "p"}, {"C", "c"}, {"OLD.TXT", "new"}, {"C\\D.TXT", "d"}});
+    const Publication p =
+        OpenEntries(dir, {{"PIPE", "p"}, {"C", "c"}, {"OLD.TXT", "new"}, {"C\\D.TXT", "d"}});
 
     std::ostringstream out, err;
     EXPECT_EQ(ExtractPublication(p, target.string(), out, err), 1);
     EXPECT_NE(out.str().find("Extracted 2 of 4"), std::string::npos) << out.str();
     EXPECT_NE(err.str().find("PIPE is a named pipe (FIFO), not a regular file"), std::string::npos)
         << err.str();
-    EXPECT_NE(err.str().find("C is a folder, not a regular file"), std::string::npos)
-        << err.str();
+    EXPECT_NE(err.str().find("C is a folder, not a regular file"), std::string::npos) << err.str();
     EXPECT_EQ(err.str().find("Success"), std::string::npos) << err.str();
     struct stat st {};
     ASSERT_EQ(::lstat((target / "PIPE").c_str(), &st), 0);
