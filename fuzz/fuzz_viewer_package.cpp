@@ -8,10 +8,12 @@
 #include "package/publication.h"
 #include "package/publication_commands.h"
 #include "viewer/link_target.h"
+#include "viewer/page_taming.h"
 #include "viewer/skin_layout.h"
 
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 // A small input may claim gigabytes; the fuzzer reads at most this much.
@@ -28,6 +30,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const TPakItem& item : p.Items()) {
             SafeRelativePath(item.Name);
             CandidateNames(item.Name, p.FirstPageName());
+        }
+        // Streaming reads stop at a budget, as a sink that has seen enough
+        // would; the first page goes through the page taming.
+        for (std::size_t i = 0; i < p.Items().size(); ++i) {
+            std::size_t seen = 0;
+            try {
+                p.Stream(i, [&](const std::uint8_t*, std::size_t n) {
+                    if ((seen += n) > kReadLimit)
+                        throw std::length_error("enough");
+                });
+            } catch (const std::exception&) {
+            }
+        }
+        if (const auto first = p.Find(p.FirstPageName())) {
+            try {
+                const std::vector<std::uint8_t> page = p.Read(*first, kReadLimit);
+                TamePage(std::string(page.begin(), page.end()));
+            } catch (const EPackageError&) {
+            }
         }
         for (std::size_t band = pkg::kSkinIniUpTo800; band <= pkg::kSkinIniAbove1152; ++band) {
             const auto index =

@@ -90,6 +90,42 @@ def main() -> None:
     damaged[-5] ^= 0x40
     write("fuzz_package_reader", "damaged_entry", bytes(damaged))
     write("fuzz_package_reader", "huge_entry_count", package(files, strings, 0xFFFFFFFF))
+    hostile_seeds(files, strings)
+
+
+def header_only(lump: bytes, count: int, data: bytes = b"") -> bytes:
+    packed = compress(lump)
+    fields = (len(packed), 48 + len(packed), 48 + len(packed) + len(data), count)
+    header = b"PACK" + b"VLBRAMBLEOAK" + b"VL 8.1".ljust(12, b"\0") + struct.pack("<I", 16)
+    header += struct.pack("<IIII", *(f ^ m for f, m in zip(fields, MASKS)))
+    return header + packed + data
+
+
+def hostile_seeds(files, strings) -> None:
+    """Shapes of hostile publications: each is refused or read in bounded
+    memory and time."""
+    for target in ("fuzz_package_reader", "fuzz_viewer_package"):
+        # Entries of empty names announced by a lumpinfo of zeros, with and
+        # without a data area to hold their streams.
+        write(target, "lumpinfo_bomb", header_only(bytes(1 << 16), (1 << 16) // 18))
+        write(target, "lumpinfo_bomb_with_data", header_only(bytes(1 << 16), 100, bytes(3200)))
+        write(target, "empty_name", package([(b"", b"x")]))
+        # One entry that expands far beyond its stream.
+        write(target, "entry_bomb", package([(b"INDEX.HTM", bytes(4 << 20))], [b"index.htm"] + [b""] * 10))
+        write(target, "duplicate_names", package([(b"X.TXT", b"1"), (b"X.TXT", b"2"),
+                                                  (b"X.TXT.VELLUMO-PART", b"3")], strings))
+        write(target, "control_characters", package([(b"A\x1b]0;T\x07\rB.TXT", b"t")],
+                                                    [b"a\x1b[2J"] + [b""] * 10))
+    heavy = (b"<table cellpadding=99999999 width=\"99999999%\"><tr><td>x</td></tr></table>" +
+             b"<div>" * 300 + b"deep" + b"</div>" * 300)
+    write("fuzz_viewer_package", "heavy_page", package([(b"INDEX.HTM", heavy)],
+                                                        [b"index.htm"] + [b""] * 10))
+    write("fuzz_html", "heavy_page.htm", heavy)
+    # A project of empty file records: a few bytes announcing many.
+    body = bytes(21 * 4) + struct.pack("<III", 0, 0, 50000) + bytes(50000 * 20)
+    fixed = b"VLPR" + struct.pack("<IBI", 24, 1, 2) + bytes(32) + bytes(175) + bytes(58)
+    packed = compress(body)
+    write("fuzz_project_file", "empty_records.vlp", fixed + struct.pack("<I", len(packed)) + packed)
 
 
 if __name__ == "__main__":

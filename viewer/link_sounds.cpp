@@ -1,24 +1,42 @@
 #include "viewer/link_sounds.h"
 
-#include <QFile>
 #include <QSoundEffect>
 #include <QUrl>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 LinkSounds::LinkSounds(const QByteArray& over, const QByteArray& click, QObject* parent)
     : QObject(parent) {
-    over_ = Load(over, QStringLiteral("over.wav"));
-    click_ = Load(click, QStringLiteral("click.wav"));
+    over_ = Load(over, "vellumo-over.wav", overFd_);
+    click_ = Load(click, "vellumo-click.wav", clickFd_);
 }
 
-QSoundEffect* LinkSounds::Load(const QByteArray& bytes, const QString& name) {
-    if (bytes.isEmpty() || !dir_.isValid())
+LinkSounds::~LinkSounds() {
+    delete over_;
+    delete click_;
+    for (int fd : {overFd_, clickFd_})
+        if (fd >= 0)
+            ::close(fd);
+}
+
+QSoundEffect* LinkSounds::Load(const QByteArray& bytes, const char* name, int& fd) {
+    if (bytes.isEmpty())
         return nullptr;
-    QFile file(dir_.filePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    fd = ::memfd_create(name, MFD_CLOEXEC);
+    if (fd < 0)
         return nullptr;
-    file.close();
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n <= 0)
+            return nullptr;
+        done += n;
+    }
     auto* effect = new QSoundEffect(this);
-    effect->setSource(QUrl::fromLocalFile(file.fileName()));
+    // The player opens the memory file by its descriptor's name.
+    effect->setSource(QUrl::fromLocalFile(QStringLiteral("/proc/self/fd/%1").arg(fd)));
     return effect;
 }
 

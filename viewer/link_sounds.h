@@ -1,10 +1,10 @@
 // The sounds a publication plays when the mouse enters a link and when a
 // link is clicked. Their bytes come from the package; Qt's sound player
-// reads files, so each is written once to a private temporary folder.
+// reads files, so each lives in an anonymous memory file that the system
+// drops with the process, however it ends: nothing is left on disk.
 #pragma once
 
 #include <QObject>
-#include <QTemporaryDir>
 
 class QSoundEffect;
 
@@ -13,6 +13,7 @@ class LinkSounds : public QObject {
 public:
     // An empty array means that sound is not played.
     LinkSounds(const QByteArray& over, const QByteArray& click, QObject* parent = nullptr);
+    ~LinkSounds() override;
 
     void PlayOver();
     void PlayClick();
@@ -20,9 +21,10 @@ public:
     bool HasClick() const { return click_ != nullptr; }
 
 private:
-    QSoundEffect* Load(const QByteArray& bytes, const QString& name);
+    QSoundEffect* Load(const QByteArray& bytes, const char* name, int& fd);
 
-    QTemporaryDir dir_;
+    int overFd_ = -1;
+    int clickFd_ = -1;
     QSoundEffect* over_ = nullptr;
     QSoundEffect* click_ = nullptr;
 };

@@ -1,5 +1,6 @@
 // Vellumo: shows the publication it is the front of, or the one named with
 // --open. Listing, checking and extracting need no display.
+#include "model/printable_text.h"
 #include "package/publication.h"
 #include "package/publication_commands.h"
 #include "viewer/viewer_language.h"
@@ -88,7 +89,7 @@ bool CanShowBoxes() {
 
 // Tells the reader in a box when there is a display, always on stderr.
 int Fail(const std::string& text, int status, int argc, char** argv, bool window) {
-    std::cerr << "vellumo: " << text << '\n';
+    std::cerr << "vellumo: " << PrintableText(text) << '\n';
     if (window && CanShowBoxes()) {
         QApplication app(argc, argv);
         QMessageBox::critical(nullptr, QStringLiteral("Vellumo"), QString::fromStdString(text));
@@ -153,9 +154,11 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         // Whatever the publication holds, the reader gets a message, not a
         // crash.
-        std::cerr << "vellumo: " << publication->Path() << ": " << error.what() << '\n';
-        QMessageBox::critical(nullptr, QStringLiteral("Vellumo"),
-                              QString::fromStdString(error.what()));
+        std::cerr << "vellumo: " << PrintableText(publication->Path() + ": " + error.what())
+                  << '\n';
+        if (ScreenForBoxes())
+            QMessageBox::critical(nullptr, QStringLiteral("Vellumo"),
+                                  QString::fromStdString(error.what()));
         return 1;
     }
 }

@@ -6,6 +6,7 @@
 #include "viewer/page_browser.h"
 #include "viewer/page_markup.h"
 #include "viewer/page_style.h"
+#include "viewer/page_taming.h"
 #include "viewer/reader_texts.h"
 #include "viewer/reading_place.h"
 #include "viewer/viewer_texts.h"
@@ -100,13 +101,19 @@ void ViewerWindow::UseTextColour() {
     browser_->setPalette(palette);
 }
 
-void ViewerWindow::ShowPage(const QByteArray& bytes) {
+void ViewerWindow::ShowPage(const QByteArray& bytes, const std::string& entry) {
     const std::string html = bytes.toStdString();
+    const TamedPage page = TamePage(WithStyleSheetTypes(html));
+    if (page.tooHeavy) {
+        ShowText(bytes);
+        Inform(Q(ViewerString(ViewerText::TooHeavy, language_)).arg(Q(entry)));
+        return;
+    }
     shownRefresh_ = FindMetaRefresh(html);
     pageColours_ = Overlaid(ProjectColours(publication_.Options()), BodyColours(html));
     UseTextColour();
     browser_->document()->setDefaultStyleSheet(Q(DefaultStyleSheet(pageColours_)));
-    browser_->setHtml(PageText(QByteArray::fromStdString(WithStyleSheetTypes(html))));
+    browser_->setHtml(PageText(QByteArray::fromStdString(page.html)));
     ColourVisitedLinks();
 }
 

@@ -19,6 +19,7 @@ enum class ViewerText {
     ExternalConfirm,
     MissingEntry,
     NotShowable,
+    TooHeavy,
     RefusedLink,
     PictureTitle,
     Find,

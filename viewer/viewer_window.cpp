@@ -6,6 +6,7 @@
 #include "viewer/page_browser.h"
 #include "viewer/page_markup.h"
 #include "viewer/page_style.h"
+#include "viewer/page_taming.h"
 #include "viewer/picture_window.h"
 #include "viewer/reader_bar.h"
 #include "viewer/reading_place.h"
@@ -14,6 +15,9 @@
 #include "viewer/text_search.h"
 #include "viewer/skin_frame.h"
 #include "viewer/viewer_texts.h"
+
+#include "model/printable_text.h"
+#include "viewer/entry_limits.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -35,6 +39,8 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <iostream>
+#include <set>
 
 namespace {
 
@@ -49,8 +55,24 @@ QScreen* ScreenOf(const QWidget* widget) {
 
 } // namespace
 
+bool ScreenForBoxes() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 ViewerPrompts DesktopPrompts(QWidget* owner) {
     ViewerPrompts prompts;
+    prompts.openExternal = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    // Without a screen nobody could close a box and the program would
+    // never end: messages go to stderr, questions get the safe answer.
+    if (!ScreenForBoxes()) {
+        prompts.confirm = [](const QString&, const QString&) { return false; };
+        prompts.inform = [](const QString&, const QString& text) {
+            std::cerr << "vellumo: " << PrintableText(text.toStdString()) << '\n';
+        };
+        prompts.askText = [](const QString&, const QString&) { return QString(); };
+        return prompts;
+    }
     prompts.confirm = [owner](const QString& caption, const QString& text) {
         return QMessageBox::question(owner, caption, text, QMessageBox::Ok | QMessageBox::Cancel) ==
                QMessageBox::Ok;
@@ -58,7 +80,6 @@ ViewerPrompts DesktopPrompts(QWidget* owner) {
     prompts.inform = [owner](const QString& caption, const QString& text) {
         QMessageBox::information(owner, caption, text);
     };
-    prompts.openExternal = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     prompts.askText = [owner](const QString& caption, const QString& label) {
         return QInputDialog::getText(owner, caption, label);
     };
@@ -82,7 +103,8 @@ ViewerWindow::ViewerWindow(const Publication& publication, QWidget* parent)
     }
     if (options.SoundEnabled) {
         const auto soundBytes = [this](bool on, pkg::ViewerString which) {
-            return on ? BytesOrNull(Resolve(publication_.String(which))) : QByteArray();
+            return on ? BytesOrNull(Resolve(publication_.String(which)), viewer_limits::kSound)
+                      : QByteArray();
         };
         sounds_ = new LinkSounds(soundBytes(options.OverSoundOn, pkg::kHotspotOverSnd),
                                  soundBytes(options.ClickSoundOn, pkg::kHotspotClickSnd), this);
@@ -213,12 +235,13 @@ void ViewerWindow::ReadSkin() {
                 iniName = publication_.String(
                     static_cast<pkg::ViewerString>(pkg::kSkinIniUpTo800 + candidate));
     // A missing or damaged skin INI leaves the default window.
-    const QByteArray ini = iniName.empty() ? QByteArray() : BytesOrNull(Resolve(iniName));
+    const QByteArray ini =
+        iniName.empty() ? QByteArray() : BytesOrNull(Resolve(iniName), viewer_limits::kSkinIni);
     if (!ini.isNull())
         layout_ = skin::ReadLayout(ini.toStdString());
     if (!layout_.DrawsPicture())
         return;
-    skinPicture_ = QImage::fromData(BytesOrNull(Resolve(layout_.picture)));
+    skinPicture_ = QImage::fromData(BytesOrNull(Resolve(layout_.picture), viewer_limits::kLinked));
     // Without its picture a frameless skin would leave the reader with no
     // way to move or close the window: fall back to the desktop's frame.
     if (skinPicture_.isNull() && layout_.window.border == skin::Border::None &&
@@ -339,8 +362,8 @@ std::optional<std::size_t> ViewerWindow::Resolve(const std::string& path) const 
     return std::nullopt;
 }
 
-QByteArray ViewerWindow::EntryBytes(std::size_t index) const {
-    const std::vector<std::uint8_t> bytes = publication_.Read(index);
+QByteArray ViewerWindow::EntryBytes(std::size_t index, std::size_t limit) const {
+    const std::vector<std::uint8_t> bytes = publication_.Read(index, limit);
     return QByteArray(reinterpret_cast<const char*>(bytes.data()),
                       static_cast<qsizetype>(bytes.size()));
 }
@@ -351,14 +374,14 @@ QByteArray ViewerWindow::LoadLinked(const QString& link) const {
         return {};
     // A damaged picture or style sheet shows as missing; the page itself
     // still opens.
-    return BytesOrNull(Resolve(target.path));
+    return BytesOrNull(Resolve(target.path), viewer_limits::kLinked);
 }
 
-QByteArray ViewerWindow::BytesOrNull(std::optional<std::size_t> index) const {
+QByteArray ViewerWindow::BytesOrNull(std::optional<std::size_t> index, std::size_t limit) const {
     if (!index)
         return {};
     try {
-        return EntryBytes(*index);
+        return EntryBytes(*index, limit);
     } catch (const std::exception&) {
         return {};
     }
@@ -443,7 +466,7 @@ bool ViewerWindow::ShowPlace(const HistoryPlace& place) {
     QByteArray bytes;
     try {
         if (index)
-            bytes = EntryBytes(*index);
+            bytes = EntryBytes(*index, viewer_limits::kPage);
     } catch (const std::exception& error) {
         Inform(Q(publication_.Path() + ": " + place.entry + ": " + error.what()));
         return false;
@@ -461,7 +484,7 @@ bool ViewerWindow::ShowPlace(const HistoryPlace& place) {
     if (KindOf(place.entry, head) == EntryKind::Text)
         ShowText(bytes);
     else
-        ShowPage(bytes);
+        ShowPage(bytes, place.entry);
 
     if (!place.fragment.empty())
         browser_->scrollToAnchor(Q(place.fragment));
@@ -492,7 +515,7 @@ void ViewerWindow::GoForward() {
 
 void ViewerWindow::ShowPicture(std::size_t index) {
     const std::string& name = publication_.Items()[index].Name;
-    const QImage image = QImage::fromData(BytesOrNull(index));
+    const QImage image = QImage::fromData(BytesOrNull(index, viewer_limits::kLinked));
     if (image.isNull()) {
         Inform(Q(ViewerString(ViewerText::NotShowable, language_)).arg(Q(name)));
         return;

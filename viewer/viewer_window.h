@@ -42,6 +42,10 @@ struct ViewerPrompts {
 };
 ViewerPrompts DesktopPrompts(QWidget* owner);
 
+// False on the offscreen and minimal platforms, where a box would wait for
+// a click that never comes.
+bool ScreenForBoxes();
+
 class ViewerWindow : public QWidget {
     Q_OBJECT
 public:
@@ -108,9 +112,11 @@ private:
 
     std::optional<std::size_t> Resolve(const std::string& path) const;
     // Throws for a damaged entry.
-    QByteArray EntryBytes(std::size_t index) const;
+    // The entry's content; one recorded larger than `limit` is refused
+    // before it is decompressed.
+    QByteArray EntryBytes(std::size_t index, std::size_t limit) const;
     // Null for a missing (no index) or damaged entry.
-    QByteArray BytesOrNull(std::optional<std::size_t> index) const;
+    QByteArray BytesOrNull(std::optional<std::size_t> index, std::size_t limit) const;
     QByteArray LoadLinked(const QString& link) const;
     // Shows a page and records it in the history.
     bool Navigate(const HistoryPlace& place);
@@ -119,7 +125,9 @@ private:
     void ShowPicture(std::size_t index);
     // The kind of a resolved entry; reads it only when the name says nothing.
     EntryKind KindOfEntry(std::size_t index) const;
-    void ShowPage(const QByteArray& bytes);
+    // A page too complex to lay out shows as its text, with a message
+    // naming `entry`.
+    void ShowPage(const QByteArray& bytes, const std::string& entry);
     void ShowText(const QByteArray& bytes);
     void UseTextColour();
     // Hands an entry the viewer cannot show to the desktop, after asking.

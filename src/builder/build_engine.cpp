@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kFileGauge = 0;
 constexpr int kOverallGauge = 1;
-constexpr std::uint64_t kFormatLimit = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint64_t kFormatLimit = kMaxPackedFileSize;
 // How far packing may run ahead of the item the build is telling. A packed
 // item waiting for its turn keeps only a few bytes (its stream is in the
 // hunk already), so the margin only keeps every thread busy behind a slow
@@ -399,6 +399,7 @@ private:
         log_.LogLine(MsgWritingPublication);
         StopPoint();
         log_.FiguresChanged();
+        RemoveStaleTemporaries(output_);
         PublicationFile file(output_);
         log_.GaugePosition(kFileGauge, 3);
         log_.LogLine(MsgWritingStub);
@@ -431,6 +432,12 @@ private:
         const double size = static_cast<double>(file.Size());
         log_.LogLine(FormatMessage(FmtOutputSize, size / 1024.0, size / 1048576.0));
         report.outputSize = file.Size();
+        // The last moment a stop can still keep the old output: a request
+        // that came in while the file was written is honoured here.
+        if (log_.StopPoint()) {
+            file.Discard();
+            Abandon();
+        }
         file.Commit();
         log_.FiguresChanged();
         log_.LogLine(MsgDone);

@@ -1,6 +1,8 @@
 #include "builder/file_packer.h"
 
 #include "builder/work_list.h"
+#include "texts/build_texts.h"
+#include "texts/message_format.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -44,7 +46,8 @@ private:
 // Reads a disk file whole. The file is opened without blocking and checked
 // with fstat before any read, so a FIFO or device that took the place of a
 // collected file is never read.
-void ReadDiskFile(const std::string& path, PackedFile& result, Bytes& content) {
+void ReadDiskFile(const TSoubor& item, PackedFile& result, Bytes& content) {
+    const std::string& path = item.Source;
     FileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
@@ -60,6 +63,10 @@ void ReadDiskFile(const std::string& path, PackedFile& result, Bytes& content) {
         result.state = PackedFile::State::NotRegular;
         return;
     }
+    // The format records sizes in 32 bits: a bigger file is refused by its
+    // size on disk, before a byte of it is read into memory.
+    if (static_cast<std::uint64_t>(st.st_size) > kMaxPackedFileSize)
+        throw std::runtime_error(FormatMessage(TextFileTooBig(), item.PakName));
     // A file that grows while it is read is taken as long as it was.
     content.resize(static_cast<std::size_t>(st.st_size));
     std::size_t done = 0;
@@ -113,7 +120,7 @@ PackedFile PackItem(const TSoubor& item, const PackContext& context) {
     if (IsGenerated(item, context))
         content = GeneratedContent(item, context, result);
     else
-        ReadDiskFile(item.Source, result, content);
+        ReadDiskFile(item, result, content);
     if (result.state != PackedFile::State::Packed)
         return result;
 

@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+// The largest file a package can hold: its sizes are 32-bit.
+inline constexpr std::uint64_t kMaxPackedFileSize = 0xFFFFFFFFu;
+
 // A message box asked for while the item was packed, shown later.
 struct DeferredNotice {
     std::string caption;

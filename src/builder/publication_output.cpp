@@ -1,18 +1,21 @@
 #include "builder/publication_output.h"
 
 #include "builder/work_list.h"
+#include "model/output_target.h"
 #include "texts/build_texts.h"
 #include "texts/message_format.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -65,18 +68,35 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A target that is a symbolic link is written through: the file it points
-// at is replaced and the link stays.
-std::string ThroughLinks(const std::string& path) {
+// Temporary files are named ".<output name>.<pid>-<random>.part": the
+// process id lets a later build tell the leftovers of a killed one.
+std::string TemporaryStem(const std::string& target) {
+    return FolderOf(target) + "/." + NameOf(target) + "." + std::to_string(::getpid()) + "-";
+}
+
+constexpr char kTemporarySuffix[] = ".part";
+
+// A leftover of this output's own naming whose process is gone and which
+// nobody has written to for a while (a build in another process namespace
+// keeps writing its file, so its pid alone does not prove it dead).
+bool IsStaleTemporary(const std::string& folder, const std::string& name,
+                      const std::string& prefix) {
+    if (name.size() <= prefix.size() + std::strlen(kTemporarySuffix) ||
+        name.compare(0, prefix.size(), prefix) != 0 || !name.ends_with(kTemporarySuffix))
+        return false;
+    const std::string rest = name.substr(prefix.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string::npos || rest.find_first_not_of("0123456789") != dash)
+        return false;
+    const long pid = std::strtol(rest.c_str(), nullptr, 10);
+    if (pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+        return false;
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return path;
-    char* resolved = ::realpath(path.c_str(), nullptr);
-    if (resolved == nullptr)
-        return path;
-    std::string target = resolved;
-    std::free(resolved);
-    return target;
+    if (::lstat((folder + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != ::geteuid())
+        return false;
+    constexpr time_t kQuietSeconds = 60;
+    return st.st_mtime + kQuietSeconds < ::time(nullptr);
 }
 
 } // namespace
@@ -87,6 +107,9 @@ std::string RefusedOutputReason(const TVLProject& project, const std::string& ou
         return {}; // nothing there yet: nothing of the author's can be replaced
     if (S_ISDIR(st.st_mode))
         return FormatMessage(TextOutputIsFolder(), outputPath);
+    const OutputTarget target = ResolveOutputTarget(outputPath);
+    if (!target.Ok())
+        return target.refusal;
     const FileId id{st.st_dev, st.st_ino};
     if (SameFile(id, project.FileName))
         return FormatMessage(TextOutputIsProjectItself(), outputPath);
@@ -95,17 +118,30 @@ std::string RefusedOutputReason(const TVLProject& project, const std::string& ou
     return {};
 }
 
-PublicationFile::PublicationFile(std::string targetPath) : target_(ThroughLinks(targetPath)) {
-    static std::atomic<unsigned> counter{0};
-    const std::string stem = FolderOf(target_) + "/." + NameOf(target_) + ".";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath_ = stem + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".part";
-        fd_ = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0777);
-        if (fd_ >= 0)
-            return;
-        if (errno != EEXIST)
-            break;
-    }
+std::size_t RemoveStaleTemporaries(const std::string& outputPath) {
+    const OutputTarget target = ResolveOutputTarget(outputPath);
+    const std::string folder = FolderOf(target.path);
+    const std::string prefix = "." + NameOf(target.path) + ".";
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return 0;
+    std::size_t removed = 0;
+    while (const dirent* entry = ::readdir(dir))
+        if (IsStaleTemporary(folder, entry->d_name, prefix) &&
+            ::unlinkat(::dirfd(dir), entry->d_name, 0) == 0)
+            ++removed;
+    ::closedir(dir);
+    return removed;
+}
+
+PublicationFile::PublicationFile(const std::string& targetPath) : shown_(targetPath) {
+    const OutputTarget target = ResolveOutputTarget(targetPath);
+    if (!target.Ok())
+        throw OutputFileError(target.refusal);
+    target_ = target.path;
+    fd_ = CreateTemporaryAt(AT_FDCWD, TemporaryStem(target_), kTemporarySuffix, 0777, tempPath_);
+    if (fd_ >= 0)
+        return;
     const int error = errno;
     tempPath_.clear();
     Fail(target_, error);
@@ -142,8 +178,11 @@ void PublicationFile::Commit() {
     fd_ = -1;
     if (::close(fd) != 0)
         Fail(target_, errno);
-    if (::rename(tempPath_.c_str(), target_.c_str()) != 0)
-        Fail(target_, errno);
+    const std::string refused = ReplaceRegularAt(AT_FDCWD, tempPath_, target_, shown_);
+    if (!refused.empty()) {
+        Discard();
+        throw OutputFileError(refused);
+    }
     committed_ = true;
 }
 

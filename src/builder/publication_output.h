@@ -19,17 +19,26 @@ public:
 };
 
 // Empty when `outputPath` may receive the publication; otherwise the error
-// text (interface language): the path names a folder, the open project
+// text (interface language): the path names a folder, a device, a FIFO, a
+// socket or a link leading to none of these but a regular file, the open project
 // file, or one of the project's own files (same device and inode, so hard
 // and symbolic links count). An atomic rename onto such a file would
 // silently replace the author's source.
 std::string RefusedOutputReason(const TVLProject& project, const std::string& outputPath);
 
+// Removes what killed builds of `outputPath` left beside it: temporary
+// files of this writer's naming whose process is gone and that nobody
+// wrote to for a minute. Gives how many went.
+std::size_t RemoveStaleTemporaries(const std::string& outputPath);
+
 class PublicationFile {
 public:
-    // Creates the temporary file in the target's folder. The publication is
-    // a program: it is created executable (as far as the umask allows).
-    explicit PublicationFile(std::string targetPath);
+    // Creates the temporary file in the target's folder, under a name
+    // nobody can guess, never through a link. The publication is a
+    // program: it is created executable (as far as the umask allows).
+    // A target that is not a regular file (or a link to one) is refused
+    // with OutputFileError before anything is written.
+    explicit PublicationFile(const std::string& targetPath);
     // Removes the temporary file unless Commit succeeded.
     ~PublicationFile();
     PublicationFile(const PublicationFile&) = delete;
@@ -38,7 +47,8 @@ public:
     void Write(const std::uint8_t* data, std::size_t size);
     // Bytes written so far.
     std::uint64_t Size() const { return written_; }
-    // Flushes the file to disk and renames it onto the target.
+    // Flushes the file to disk and renames it onto the target, which must
+    // still be missing or a regular file.
     void Commit();
     // Closes and removes the temporary file; the target is left as it was.
     void Discard();
@@ -48,6 +58,7 @@ public:
 private:
     [[noreturn]] void Fail(const std::string& what, int error);
 
+    std::string shown_; // the path as the caller gave it, for messages
     std::string target_;
     std::string tempPath_;
     int fd_ = -1;

@@ -9,6 +9,8 @@
 
 #include <sys/stat.h>
 
+#include <unordered_map>
+
 namespace {
 
 enum class DiskKind { Missing, Regular, Other };
@@ -88,7 +90,24 @@ WorkList CollectWorkList(const TVLProject& project, BuildObserver& observer, Not
     Walk walk{project, observer, notifier, list, firstShown.empty() ? "" : ToUpperText(firstShown)};
     if (project.Root)
         walk.Folder(*project.Root, "");
+    for (const NameCollision& collision : NameCollisions(list.items))
+        observer.LogLine(CollisionText(collision));
     return list;
+}
+
+std::vector<NameCollision> NameCollisions(const std::vector<TSoubor>& items) {
+    std::unordered_map<std::string, const TSoubor*> first;
+    std::vector<NameCollision> collisions;
+    for (const TSoubor& item : items) {
+        const auto [at, fresh] = first.emplace(item.PakName, &item);
+        if (!fresh)
+            collisions.push_back({item.PakName, at->second->Source, item.Source});
+    }
+    return collisions;
+}
+
+std::string CollisionText(const NameCollision& collision) {
+    return FormatMessage(TextNameCollision(), collision.pakName, collision.shown, collision.hidden);
 }
 
 bool IsRewrittenHtmlName(const std::string& pakName) {

@@ -34,6 +34,18 @@ std::string FolderPrefixOf(const std::string& parentPrefix, const std::string& f
 // (a folder, FIFO or device), which is never opened.
 WorkList CollectWorkList(const TVLProject& project, BuildObserver& observer, Notifier& notifier);
 
+// Two items whose package names are the same: the viewer shows the first
+// entry of a name, so `hidden` is never seen.
+struct NameCollision {
+    std::string pakName;
+    std::string shown;  // Source of the first item of that name
+    std::string hidden; // Source of a later one
+};
+std::vector<NameCollision> NameCollisions(const std::vector<TSoubor>& items);
+
+// One log line (interface language) for a collision.
+std::string CollisionText(const NameCollision& collision);
+
 // The extension test of the rewriter: ".HTM" or ".HTML" after trimming and
 // upper-casing the package name.
 bool IsRewrittenHtmlName(const std::string& pakName);

@@ -1,5 +1,7 @@
 #include "cli/cli_console.h"
 
+#include "model/printable_text.h"
+
 #include <csignal>
 
 namespace {
@@ -10,22 +12,34 @@ extern "C" void OnInterrupt(int) {
     gInterrupted = 1;
 }
 
+// The length of the line break at `i`: a "\n\r" or "\r\n" pair, a lone
+// "\n", or none.
+std::size_t LineBreakAt(const std::string& text, std::size_t i) {
+    const bool pair = i + 1 < text.size() && ((text[i] == '\n' && text[i + 1] == '\r') ||
+                                              (text[i] == '\r' && text[i + 1] == '\n'));
+    return pair ? 2 : text[i] == '\n' ? 1 : 0;
+}
+
 } // namespace
 
 std::string ConsoleText(const std::string& text) {
+    // The text between line breaks may quote a file's names and texts, so
+    // no other control character reaches the terminal.
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const bool pair = i + 1 < text.size() && ((c == '\n' && text[i + 1] == '\r') ||
-                                                  (c == '\r' && text[i + 1] == '\n'));
-        if (pair) {
-            out += '\n';
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t lineBreak = LineBreakAt(text, i);
+        if (lineBreak == 0) {
             ++i;
-        } else {
-            out += c;
+            continue;
         }
+        out += PrintableText(std::string_view(text).substr(start, i - start));
+        out += '\n';
+        i += lineBreak;
+        start = i;
     }
+    out += PrintableText(std::string_view(text).substr(start));
     return out;
 }
 

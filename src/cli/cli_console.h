@@ -56,4 +56,5 @@ private:
 };
 
 // Message texts carry "\n\r" and "\r\n" pairs; a terminal wants "\n".
+// Other control characters are shown escaped (PrintableText).
 std::string ConsoleText(const std::string& text);

@@ -2,6 +2,7 @@
 #include "cli/cli_commands.h"
 #include "cli/json_writer.h"
 
+#include "model/printable_text.h"
 #include "model/project_model.h"
 #include "model/record_layout.h"
 #include "project_settings/setting_fields.h"
@@ -145,13 +146,13 @@ void WriteTree(const TDirData& dir, int depth, int& missing) {
         for (const auto& file : *dir.Files) {
             const bool there = OnDisk(file->Path);
             missing += there ? 0 : 1;
-            std::cout << indent << PakPathOf(file.get()) << "  (" << file->Size << " B, "
-                      << file->Date << ")  " << file->Path << (there ? "" : "  -->NOT FOUND<--")
-                      << '\n';
+            std::cout << indent << PrintableText(PakPathOf(file.get())) << "  (" << file->Size
+                      << " B, " << PrintableText(file->Date) << ")  " << PrintableText(file->Path)
+                      << (there ? "" : "  -->NOT FOUND<--") << '\n';
         }
     if (dir.Dirs)
         for (const auto& sub : *dir.Dirs) {
-            std::cout << indent << sub->Name << "\\\n";
+            std::cout << indent << PrintableText(sub->Name) << "\\\n";
             WriteTree(*sub, depth + 1, missing);
         }
 }
@@ -163,11 +164,13 @@ void WriteSettingsText(const TVLProject& p) {
 }
 
 void WriteText(const TVLProject& p) {
-    std::cout << "Project " << p.FileName << '\n' << "  name:           " << p.ProjName << '\n';
+    std::cout << "Project " << PrintableText(p.FileName) << '\n'
+              << "  name:           " << PrintableText(p.ProjName) << '\n';
     WriteSettingsText(p);
-    std::cout << "  first viewed:   " << p.FirstShownPakPath << "  (" << p.FirstShownDiskPath
-              << ")\n"
-              << "  extending DLL:  " << p.UserDllPakPath << "  (" << p.UserDllDiskPath << ")\n"
+    std::cout << "  first viewed:   " << PrintableText(p.FirstShownPakPath) << "  ("
+              << PrintableText(p.FirstShownDiskPath) << ")\n"
+              << "  extending DLL:  " << PrintableText(p.UserDllPakPath) << "  ("
+              << PrintableText(p.UserDllDiskPath) << ")\n"
               << "Window:\n"
               << "  own skin INI files " << YesNo(p.OwnSkins) << ", full screen "
               << YesNo(p.FullScreen) << ", change mode " << YesNo(p.ChangeMode) << " ("
@@ -177,19 +180,21 @@ void WriteText(const TVLProject& p) {
               << ", standard skin " << YesNo(p.StdSkinType) << ", progress "
               << YesNo(p.ShowProgress) << " (smooth " << YesNo(p.SmoothProgress)
               << ", only when working " << YesNo(p.ProgressOnlyWhenWorking) << ")\n"
-              << "  caption \"" << p.Window.Caption << "\", minimum " << p.MinWidth << "x"
-              << p.MinHeight << ", start " << p.Window.StartWidth << " x " << p.Window.StartHeight
-              << ", skin text to title " << YesNo(p.SkinTextToDocTitle) << '\n';
+              << "  caption \"" << PrintableText(p.Window.Caption) << "\", minimum " << p.MinWidth
+              << "x" << p.MinHeight << ", start " << PrintableText(p.Window.StartWidth) << " x "
+              << PrintableText(p.Window.StartHeight) << ", skin text to title "
+              << YesNo(p.SkinTextToDocTitle) << '\n';
     for (int band = 0; band < kSkinBands; ++band)
         if (!p.Window.SkinIniPak[band].empty())
-            std::cout << "  skin INI " << band + 1 << ": " << p.Window.SkinIniPak[band] << "  ("
-                      << p.Window.SkinIniDisk[band] << ")\n";
+            std::cout << "  skin INI " << band + 1 << ": "
+                      << PrintableText(p.Window.SkinIniPak[band]) << "  ("
+                      << PrintableText(p.Window.SkinIniDisk[band]) << ")\n";
     std::cout << "Texts:\n"
-              << "  exit ask:     " << p.Texts.ExitAsk << '\n'
-              << "  group name:   " << p.Texts.GroupName << '\n'
-              << "  scroll info:  " << p.Texts.ScrollInfo << '\n'
-              << "  over sound:   " << p.Texts.HotspotOverSnd << '\n'
-              << "  click sound:  " << p.Texts.HotspotClickSnd << '\n';
+              << "  exit ask:     " << PrintableText(p.Texts.ExitAsk) << '\n'
+              << "  group name:   " << PrintableText(p.Texts.GroupName) << '\n'
+              << "  scroll info:  " << PrintableText(p.Texts.ScrollInfo) << '\n'
+              << "  over sound:   " << PrintableText(p.Texts.HotspotOverSnd) << '\n'
+              << "  click sound:  " << PrintableText(p.Texts.HotspotClickSnd) << '\n';
     const ViewerOptionsBytes options = EncodeViewerOptions(p.ViewerOptions);
     std::cout << "Viewer options block: " << HexBytes(options.data(), 49) << " + "
               << options.size() - 49 << " reserved bytes\n"

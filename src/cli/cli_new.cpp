@@ -2,6 +2,9 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_console.h"
 
+#include "builder/work_list.h"
+
+#include "model/output_target.h"
 #include "model/project_file.h"
 #include "model/project_model.h"
 #include "project_edit/entry_roles.h"
@@ -72,10 +75,11 @@ int RunNew(const Args& args) {
     std::error_code error;
     if (!fs::is_directory(source, error))
         throw CommandError(source + ": not a folder");
-    if (fs::is_directory(*output, error))
-        throw CommandError(*output + ": is a folder, not a project file name");
-
     LoadCliSettings("");
+    // Refused before the folder is read, so nothing is done for an output
+    // that could never receive the project.
+    if (const OutputTarget target = ResolveOutputTarget(*output); !target.Ok())
+        throw CommandError(target.refusal);
     TVLProject project;
     ResetProject(project, ProjectDefaults);
     project.IsNew = 1;
@@ -94,6 +98,12 @@ int RunNew(const Args& args) {
     if (auto dll = parsed.Value("--dll"))
         Choose(project, "--dll", *dll, EntryRole::UserDll);
 
+    {
+        // The build's own walk warns, on stderr, of files whose names are
+        // one once upper-cased: the publication would show only the first.
+        ConsoleObserver warnings(std::cerr, std::cerr, false);
+        CollectWorkList(project, warnings, notifier);
+    }
     const ProjectSaveResult saved =
         WriteProjectFile(project, fs::absolute(*output, error).string(), notifier);
     if (saved.Status == ProjectSaveStatus::FolderMissing)

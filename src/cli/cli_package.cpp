@@ -2,6 +2,7 @@
 #include "cli/cli_commands.h"
 #include "cli/json_writer.h"
 
+#include "model/printable_text.h"
 #include "model/record_layout.h"
 #include "package/publication.h"
 #include "package/publication_commands.h"
@@ -133,7 +134,7 @@ int RunCheck(const Args& args) {
         publication = Publication::Open(parsed.positional[0]);
     } catch (const std::exception& error) {
         // A package whose header or directory is damaged is a verdict too.
-        std::cout << "DAMAGED: " << error.what() << '\n';
+        std::cout << "DAMAGED: " << PrintableText(error.what()) << '\n';
         return kExitFailure;
     }
     return CheckPublication(*publication, std::cout, std::cerr);

@@ -2,12 +2,11 @@
 
 #include "html/style_rewriting.h"
 
+#include "model/atomic_file.h"
 #include "texts/message_format.h"
 #include "texts/messages.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -225,30 +224,16 @@ void PageRewriter::RefreshRule(tag_t& tag) {
 }
 
 // Written beside the target first and renamed over it, so that a failed
-// write never leaves a cut-off copy under the final name.
+// write never leaves a cut-off copy under the final name; whatever is not
+// a regular file at that name is left alone.
 bool WriteWholeFile(const std::filesystem::path& target, std::string_view text,
                     std::string& error) {
-    const std::filesystem::path partial = target.string() + ".partial";
-    std::FILE* f = std::fopen(partial.c_str(), "wb");
-    bool ok = f != nullptr;
-    if (ok) {
-        ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-        ok = (std::fclose(f) == 0) && ok;
-    }
-    if (!ok) {
-        error = "Cannot write \"" + partial.string() + "\": " + std::strerror(errno);
-        std::error_code ignored;
-        std::filesystem::remove(partial, ignored);
-        return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(partial, target, ec);
-    if (ec) {
-        error = "Cannot replace \"" + target.string() + "\": " + ec.message();
-        std::filesystem::remove(partial, ec);
-        return false;
-    }
-    return true;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const FileWriteResult written = WriteFileAtomically(target.string(), {bytes, text.size()});
+    if (written.Status == FileWriteStatus::Written)
+        return true;
+    error = "Cannot write \"" + target.string() + "\": " + written.Error;
+    return false;
 }
 
 void SaveDebugCopy(std::string_view text, const TSoubor& item, Notifier& notifier) {

@@ -1,10 +1,11 @@
 #include "model/atomic_file.h"
 
+#include "model/output_target.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -21,39 +22,10 @@ FileWriteResult Failure(int error, const std::string& path) {
             path + ": " + std::strerror(error)};
 }
 
-// The file the caller means: a symbolic link is followed to its target so
-// that the link itself survives the rename.
-fs::path ResolveTarget(const std::string& path) {
-    std::error_code ec;
-    if (fs::is_symlink(path, ec)) {
-        const fs::path resolved = fs::weakly_canonical(path, ec);
-        if (!ec)
-            return resolved;
-    }
-    return path;
-}
-
 // Bytes of the target's name that the temporary name repeats. A name may
-// be up to 255 bytes long; the leading dot and the ".tmp-<pid>-<counter>"
-// suffix (24 bytes at most) must still fit beside what is kept.
+// be up to 255 bytes long; the leading dot and the ".tmp-<random>" suffix
+// must still fit beside what is kept.
 constexpr std::size_t kTemporaryStem = 200;
-
-// A name in the target's folder that no other writer uses: the process id
-// and a counter keep threads and processes apart, O_EXCL settles the rest.
-int CreateTemporary(const fs::path& target, std::string& tempPath) {
-    static std::atomic<unsigned> counter{0};
-    const std::string stem = target.filename().string().substr(0, kTemporaryStem);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = (target.parent_path() / ("." + stem + ".tmp-" + std::to_string(getpid()) + "-" +
-                                            std::to_string(counter++)))
-                       .string();
-        const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
-    return -1;
-}
 
 int WriteAll(int fd, std::span<const std::uint8_t> data, RawWriteFn rawWrite) {
     std::size_t done = 0;
@@ -76,25 +48,35 @@ FileWriteResult WriteFileAtomically(const std::string& path, std::span<const std
                                     RawWriteFn rawWrite) {
     if (rawWrite == nullptr)
         rawWrite = ::write;
-    const fs::path target = ResolveTarget(path);
+    const OutputTarget target = ResolveOutputTarget(path);
+    if (!target.Ok())
+        return {FileWriteStatus::Failed, target.refusal};
+    const fs::path where(target.path);
+    const std::string stem = (where.parent_path() /
+                              ("." + where.filename().string().substr(0, kTemporaryStem) + ".tmp-"))
+                                 .string();
     std::string temp;
-    const int fd = CreateTemporary(target, temp);
+    const int fd = CreateTemporaryAt(AT_FDCWD, stem, "", 0666, temp);
     if (fd < 0)
         return Failure(errno, path);
 
     int error = WriteAll(fd, data, rawWrite);
     struct stat old {};
-    if (error == 0 && stat(target.c_str(), &old) == 0 && fchmod(fd, old.st_mode & 07777) != 0)
+    if (error == 0 && target.exists && stat(target.path.c_str(), &old) == 0 &&
+        fchmod(fd, old.st_mode & 07777) != 0)
         error = errno;
     if (error == 0 && fsync(fd) != 0)
         error = errno;
     if (close(fd) != 0 && error == 0)
         error = errno;
-    if (error == 0 && rename(temp.c_str(), target.c_str()) != 0)
-        error = errno;
     if (error != 0) {
         unlink(temp.c_str());
         return Failure(error, path);
+    }
+    const std::string refused = ReplaceRegularAt(AT_FDCWD, temp, target.path, path);
+    if (!refused.empty()) {
+        unlink(temp.c_str());
+        return {FileWriteStatus::Failed, refused};
     }
     return {};
 }

@@ -21,8 +21,10 @@ struct FileWriteResult {
 // failing one in its place to show what a full disk does.
 using RawWriteFn = ssize_t (*)(int fd, const void* data, std::size_t size);
 
-// A target that is a symbolic link is written through: the file it
-// points at is replaced and the link stays. An existing target keeps its
+// A target that is a symbolic link is written through: the regular file
+// it points at is replaced and the link stays. A target that is not a
+// regular file (device, FIFO, socket, folder, a link leading nowhere) is
+// refused before anything is written. An existing target keeps its
 // permission bits; a new one gets the usual ones (0666 less the umask).
 FileWriteResult WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> data,
                                     RawWriteFn rawWrite = nullptr);

@@ -68,11 +68,6 @@ struct CompressorEnd {
     ~CompressorEnd() { BZ2_bzCompressEnd(strm); }
 };
 
-struct DecompressorEnd {
-    bz_stream* strm;
-    ~DecompressorEnd() { BZ2_bzDecompressEnd(strm); }
-};
-
 // Makes `out` `size` bytes long. The storage itself grows geometrically so
 // that a long run of small logical steps does not copy the data over and
 // over, but never past `limit`.
@@ -173,54 +168,118 @@ Bytes CompressBuffer(const std::uint8_t* data, std::size_t size, BzWorkspace* wo
     return out;
 }
 
-Bytes DecompressBuffer(std::uint8_t* data, std::size_t size, std::size_t maxOutput,
-                       std::size_t guess) {
+struct BzStreamDecompressor::State {
     RaisedPriority priority;
-    ToggleScrambleWord(data, size);
-
     bz_stream strm{};
-    int rc = BZ2_bzDecompressInit(&strm, 0, 0);
+    std::uint64_t length = 0;
+    std::uint64_t maxOutput = 0;
+    std::uint64_t fed = 0;
+    std::uint64_t produced = 0;
+    bool scrambled = true;
+    bool ended = false;
+    std::vector<std::uint8_t> piece;
+};
+
+BzStreamDecompressor::BzStreamDecompressor(std::uint64_t length, std::uint64_t maxOutput,
+                                           bool scrambled)
+    : state_(std::make_unique<State>()) {
+    state_->length = length;
+    state_->maxOutput = maxOutput;
+    state_->scrambled = scrambled && length > 3;
+    const int rc = BZ2_bzDecompressInit(&state_->strm, 0, 0);
     if (rc != BZ_OK)
         throw EBZDecompressionError(rc);
-    DecompressorEnd end{&strm};
+    state_->piece.resize(kBzOutputPiece);
+}
 
-    // Empty input still needs a step, or the buffer would never grow.
-    const std::size_t step = std::max(kBzGrowthStep, RoundUpToStep(size));
-    Bytes out;
-    GrowTo(out, std::min(maxOutput, guess != 0 ? guess : step), maxOutput);
-    std::size_t produced = 0;
-    const std::uint8_t* next = data;
-    std::size_t left = size;
-    for (;;) {
-        Refill(strm, next, left);
-        // Once the limit is reached, one spare byte tells a stream that
-        // ends there from one that would go on.
-        std::uint8_t probe = 0;
-        const bool atLimit = produced == maxOutput;
-        if (!atLimit && produced == out.size())
-            GrowTo(out, std::min(maxOutput, out.size() + step), maxOutput);
-        strm.next_out = reinterpret_cast<char*>(atLimit ? &probe : out.data() + produced);
-        strm.avail_out = atLimit ? 1 : Piece(out.size() - produced);
-        const unsigned int room = strm.avail_out;
-        rc = BZ2_bzDecompress(&strm);
-        const std::size_t made = room - strm.avail_out;
-        if (rc < 0)
-            throw EBZDecompressionError(rc);
-        if (atLimit && made != 0)
-            throw EBZDecompressionError(BZ_OUTBUFF_FULL, "stream expands past its size limit");
-        produced += made;
-        // Only the end-of-stream trailer ends a stream: a stream cut just
-        // before it fills an exactly sized buffer and looks finished.
-        if (rc == BZ_STREAM_END)
-            break;
-        // The library stops with room to spare only when it has used up
-        // its input; with nothing left to give, the stream is cut short.
-        if (strm.avail_out != 0 && strm.avail_in == 0 && left == 0)
-            throw EBZDecompressionError(BZ_UNEXPECTED_EOF, "stream is truncated");
+BzStreamDecompressor::~BzStreamDecompressor() {
+    BZ2_bzDecompressEnd(&state_->strm);
+}
+
+void BzStreamDecompressor::Feed(const std::uint8_t* data, std::size_t size, const ByteSink& sink) {
+    State& s = *state_;
+    if (size > s.length - s.fed)
+        throw EBZDecompressionError(BZ_PARAM_ERROR, "more input than the stream's length");
+    // The scrambled first word passes through a small copy of its own.
+    if (s.scrambled && s.fed < 4) {
+        std::uint8_t word[4];
+        const std::size_t n = std::min<std::size_t>(size, 4 - s.fed);
+        for (std::size_t i = 0; i < n; ++i)
+            word[i] = data[i] ^ static_cast<std::uint8_t>(ScrambleWord >> (8 * (s.fed + i)));
+        FeedPlain(word, n, sink);
+        data += n;
+        size -= n;
     }
-    if (strm.avail_in != 0 || left != 0)
-        throw EBZDecompressionError(BZ_DATA_ERROR, "stray bytes after the end of the stream");
-    out.resize(produced);
+    FeedPlain(data, size, sink);
+}
+
+void BzStreamDecompressor::FeedPlain(const std::uint8_t* data, std::size_t size,
+                                     const ByteSink& sink) {
+    State& s = *state_;
+    s.fed += size;
+    while (size > 0) {
+        if (s.ended)
+            throw EBZDecompressionError(BZ_DATA_ERROR, "stray bytes after the end of the stream");
+        s.strm.next_in = reinterpret_cast<char*>(const_cast<std::uint8_t*>(data));
+        s.strm.avail_in = Piece(size);
+        const unsigned int offered = s.strm.avail_in;
+        for (;;) {
+            s.strm.next_out = reinterpret_cast<char*>(s.piece.data());
+            s.strm.avail_out = static_cast<unsigned int>(s.piece.size());
+            const unsigned int waiting = s.strm.avail_in;
+            const int rc = BZ2_bzDecompress(&s.strm);
+            const std::size_t made = s.piece.size() - s.strm.avail_out;
+            if (rc < 0)
+                throw EBZDecompressionError(rc);
+            if (made > s.maxOutput - s.produced)
+                throw EBZDecompressionError(BZ_OUTBUFF_FULL, "stream expands past its size limit");
+            s.produced += made;
+            if (made != 0)
+                sink(s.piece.data(), made);
+            if (rc == BZ_STREAM_END) {
+                s.ended = true;
+                break;
+            }
+            // Room to spare means the library has used up this piece.
+            if (s.strm.avail_out != 0 && s.strm.avail_in == 0)
+                break;
+            if (made == 0 && s.strm.avail_in == waiting)
+                throw EBZDecompressionError(BZ_DATA_ERROR, "stream makes no progress");
+        }
+        const std::size_t used = offered - s.strm.avail_in;
+        data += used;
+        size -= used;
+    }
+}
+
+std::uint64_t BzStreamDecompressor::Finish() const {
+    const State& s = *state_;
+    // Only the end-of-stream trailer ends a stream: a stream cut just
+    // before it looks finished by its output alone.
+    if (!s.ended || s.fed != s.length)
+        throw EBZDecompressionError(BZ_UNEXPECTED_EOF, "stream is truncated");
+    return s.produced;
+}
+
+Bytes DecompressBuffer(std::uint8_t* data, std::size_t size, std::size_t maxOutput,
+                       std::size_t guess) {
+    ToggleScrambleWord(data, size);
+    BzStreamDecompressor decompressor(size, maxOutput, false);
+    Bytes out;
+    out.reserve(std::min(maxOutput, guess != 0 ? guess : RoundUpToStep(size)));
+    decompressor.Feed(data, size, [&](const std::uint8_t* piece, std::size_t n) {
+        const std::size_t at = out.size();
+        GrowTo(out, at + n, maxOutput);
+        std::copy(piece, piece + n, out.begin() + static_cast<std::ptrdiff_t>(at));
+    });
+    decompressor.Finish();
     out.shrink_to_fit();
     return out;
+}
+
+Bytes DecompressMeasured(std::uint8_t* data, std::size_t size, std::size_t maxOutput) {
+    BzStreamDecompressor counter(size, maxOutput);
+    counter.Feed(data, size, [](const std::uint8_t*, std::size_t) {});
+    const std::uint64_t exact = counter.Finish();
+    return DecompressBuffer(data, size, maxOutput, static_cast<std::size_t>(exact));
 }

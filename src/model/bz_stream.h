@@ -11,6 +11,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -80,6 +82,38 @@ private:
 // With a workspace the bytes are the same; only the work arrays are reused.
 Bytes CompressBuffer(const std::uint8_t* data, std::size_t size, BzWorkspace* workspace = nullptr);
 
+// Receives decompressed bytes piece by piece; it may throw to stop.
+using ByteSink = std::function<void(const std::uint8_t* data, std::size_t size)>;
+
+// Decompresses one stream handed over in pieces and passes the output on
+// in pieces of at most kBzOutputPiece bytes, so memory stays flat however
+// far a small stream expands. The checks are those of DecompressBuffer.
+class BzStreamDecompressor {
+public:
+    // `length` is the whole stream's length: its first word is unscrambled
+    // as it passes when the length is above 3 (unless `scrambled` is
+    // false, for input the caller has unscrambled itself). More output
+    // than `maxOutput` is an error.
+    BzStreamDecompressor(std::uint64_t length, std::uint64_t maxOutput, bool scrambled = true);
+    ~BzStreamDecompressor();
+    BzStreamDecompressor(const BzStreamDecompressor&) = delete;
+    BzStreamDecompressor& operator=(const BzStreamDecompressor&) = delete;
+
+    // The next piece of the stream, in order.
+    void Feed(const std::uint8_t* data, std::size_t size, const ByteSink& sink);
+    // After the last piece: the stream must have ended exactly there.
+    // Gives the number of bytes produced.
+    std::uint64_t Finish() const;
+
+private:
+    void FeedPlain(const std::uint8_t* data, std::size_t size, const ByteSink& sink);
+
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+inline constexpr std::size_t kBzOutputPiece = std::size_t{256} << 10;
+
 // Unscrambles the first word of `data` in place, then decompresses one
 // stream that must end exactly at data + size. Never produces or allocates
 // more than `maxOutput` bytes: a stream that would is an error
@@ -87,3 +121,9 @@ Bytes CompressBuffer(const std::uint8_t* data, std::size_t size, BzWorkspace* wo
 // unknown.
 Bytes DecompressBuffer(std::uint8_t* data, std::size_t size, std::size_t maxOutput,
                        std::size_t guess = 0);
+
+// The same result in one allocation of exactly the output's size: a
+// first pass counts the output without keeping it. For whole structures
+// (a project body, a lumpinfo) up to hundreds of megabytes, where a
+// growing buffer would briefly need half as much again and more.
+Bytes DecompressMeasured(std::uint8_t* data, std::size_t size, std::size_t maxOutput);

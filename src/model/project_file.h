@@ -45,6 +45,12 @@ inline constexpr std::size_t kMaxBodySize = 256u * 1024 * 1024;
 // such a tree, and bodies over kMaxBodySize, so that it never writes a
 // file the reader would refuse.
 inline constexpr int kMaxFolderDepth = 1024;
+
+// Most folder and file records, together, a project may hold: a million
+// entries is far beyond any publication, and a body of empty records
+// could otherwise announce tens of millions in a few hundred bytes. The
+// writer refuses a bigger tree too.
+inline constexpr std::uint64_t kMaxRecords = 1'000'000;
 } // namespace vlp
 
 enum class ProjectSaveStatus {

@@ -121,6 +121,9 @@ public:
             std::uint64_t{dirs} * kMinFolderRecord + std::uint64_t{files} * kMinFileRecord;
         if (least > body_.Remaining())
             return nullptr;
+        records_ += std::uint64_t{dirs} + files;
+        if (records_ > vlp::kMaxRecords)
+            return nullptr;
         if (files > 0) {
             dir->Files.emplace().reserve(files);
             for (std::uint32_t i = 0; i < files; ++i)
@@ -145,11 +148,16 @@ private:
         if (!body_.String(entry->Name) || !body_.String(entry->Path) ||
             !body_.String(entry->Added) || !body_.String(entry->Date) || !body_.I32(entry->Size))
             return false;
+        // No entry without a name or a disk file: a run of such records is
+        // what a bomb of empty bytes decodes to.
+        if (entry->Name.empty() || entry->Path.empty())
+            return false;
         dir.AddFile(std::move(entry));
         return true;
     }
 
     BodyReader& body_;
+    std::uint64_t records_ = 1; // the root
 };
 
 // A folder's files, then its subfolders, each in turn.
@@ -196,7 +204,7 @@ bool Finish(Bytes& packed, bool hasTree, const std::string& name, std::size_t ma
             TVLProject& work, TVLProject& project) {
     Bytes body;
     try {
-        body = DecompressBuffer(packed.data(), packed.size(), maxBody);
+        body = DecompressMeasured(packed.data(), packed.size(), maxBody);
     } catch (const EBZDecompressionError& e) {
         Fail(name, std::string("the project data is damaged: ") + e.what());
     }

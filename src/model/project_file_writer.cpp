@@ -12,7 +12,7 @@
 
 namespace {
 
-bool WriteFolder(BodyWriter& w, const TDirData& dir, int depth) {
+bool WriteFolder(BodyWriter& w, const TDirData& dir, int depth, std::uint64_t& records) {
     if (depth > vlp::kMaxFolderDepth)
         return false;
     // Empty slots are not entries; the counts cover real ones only.
@@ -23,9 +23,18 @@ bool WriteFolder(BodyWriter& w, const TDirData& dir, int depth) {
                 n += p != nullptr;
         return n;
     };
+    records += std::uint64_t{countReal(dir.Dirs)} + countReal(dir.Files);
+    if (records > vlp::kMaxRecords)
+        return false;
     w.String(dir.Name);
     w.U32(countReal(dir.Dirs));
     w.U32(countReal(dir.Files));
+    // The reader refuses records without a name or a disk file; a tree
+    // holding one is not saved rather than saved unreadable.
+    if (dir.Files)
+        for (const auto& f : *dir.Files)
+            if (f && (f->Name.empty() || f->Path.empty()))
+                return false;
     if (dir.Files)
         for (const auto& f : *dir.Files)
             if (f) {
@@ -37,7 +46,7 @@ bool WriteFolder(BodyWriter& w, const TDirData& dir, int depth) {
             }
     if (dir.Dirs)
         for (const auto& d : *dir.Dirs)
-            if (d && !WriteFolder(w, *d, depth + 1))
+            if (d && !WriteFolder(w, *d, depth + 1, records))
                 return false;
     return true;
 }
@@ -88,7 +97,8 @@ bool WriteBody(BodyWriter& w, const TVLProject& p) {
                                  &p.Texts.ExitAsk, &p.Texts.GroupName, &p.Texts.ScrollInfo,
                                  &p.Texts.HotspotOverSnd, &p.Texts.HotspotClickSnd})
         w.String(*s);
-    return !p.Root || WriteFolder(w, *p.Root, 0);
+    std::uint64_t records = 1; // the root
+    return !p.Root || WriteFolder(w, *p.Root, 0, records);
 }
 
 // The compressed body, or nothing when it cannot be made: a tree too deep

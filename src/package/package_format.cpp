@@ -221,6 +221,8 @@ Lumpinfo DecodeLumpinfo(const std::uint8_t* bytes, std::size_t size, std::uint32
         const std::int64_t at = i;
         TPakItem item;
         item.Name = in.Counted({"entry", at, " name"});
+        if (item.Name.empty())
+            throw EPackageError("entry " + std::to_string(i) + " has an empty name");
         item.Offset = in.U32({"entry", at, " offset"});
         item.PackedSize = in.U32({"entry", at, " packed size"});
         item.Size = in.U32({"entry", at, " size"});

@@ -53,6 +53,15 @@ inline constexpr std::size_t kEntryFixedSize = 2 + 4 * 4;
 inline constexpr std::size_t kMaxCountedLength = 0xFFFF;
 inline constexpr std::size_t kViewerStringCount = 11;
 
+// No compressed stream that yields a byte is shorter than this (bzip2
+// itself makes at least 37 bytes for one byte of input); every entry has
+// such a stream in the data area.
+inline constexpr std::uint32_t kMinEntryStreamSize = 32;
+
+// A project holds at most a million entries; the build adds the
+// generated skin INI and picture.
+inline constexpr std::uint32_t kMaxEntryCount = 1'000'000 + 2;
+
 // Positions of the viewer strings in the lumpinfo. Note ScrollInfo comes
 // before GroupName, unlike the field order of TPak_Texty.
 enum ViewerString : std::size_t {

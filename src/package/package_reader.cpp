@@ -202,6 +202,20 @@ PackageReader::PackageReader(std::unique_ptr<ByteSource> source, std::uint64_t h
                             N(headerOffset + h.PackageEnd) + ", the file has " + N(fileSize) +
                             " bytes");
 
+    // Every entry has a stream of its own in the data area (empty files
+    // are never packed), so the area's size bounds the count before the
+    // lumpinfo is decompressed.
+    const std::uint64_t dataArea = h.PackageEnd - h.DataStart;
+    if (h.EntryCount > dataArea / pkg::kMinEntryStreamSize)
+        throw EPackageError("damaged header at offset " + N(headerOffset) + ": " + N(h.EntryCount) +
+                            " entries cannot fit in a data area of " + N(dataArea) +
+                            " bytes (each stream takes at least " + N(pkg::kMinEntryStreamSize) +
+                            ")");
+    if (h.EntryCount > pkg::kMaxEntryCount)
+        throw EPackageError("damaged header at offset " + N(headerOffset) + ": " + N(h.EntryCount) +
+                            " entries, more than the " + N(pkg::kMaxEntryCount) +
+                            " a publication can hold");
+
     // The lumpinfo cannot be longer than the records, strings and block its
     // entry count allows, nor than any sane publication needs.
     const std::uint64_t describable =
@@ -213,7 +227,7 @@ PackageReader::PackageReader(std::unique_ptr<ByteSource> source, std::uint64_t h
         ReadBytes(*source_, headerOffset + pkg::kHeaderSize, h.LumpinfoSize);
     std::vector<std::uint8_t> plain;
     try {
-        plain = DecompressBuffer(packed.data(), packed.size(), bound);
+        plain = DecompressMeasured(packed.data(), packed.size(), bound);
     } catch (const EBZDecompressionError& e) {
         throw EPackageError("damaged lumpinfo at offset " + N(headerOffset + pkg::kHeaderSize) +
                             ": " + e.what());
@@ -222,28 +236,50 @@ PackageReader::PackageReader(std::unique_ptr<ByteSource> source, std::uint64_t h
     CheckEntryChain(lumpinfo_.Items, h.PackageEnd - h.DataStart);
 }
 
-std::vector<std::uint8_t> PackageReader::ReadEntry(std::size_t index, std::size_t maxSize) const {
+const TPakItem& PackageReader::Item(std::size_t index) const {
     if (index >= lumpinfo_.Items.size())
         throw EPackageError("no entry " + N(index) + "; the package has " +
                             N(lumpinfo_.Items.size()));
-    const TPakItem& item = lumpinfo_.Items[index];
+    return lumpinfo_.Items[index];
+}
+
+void PackageReader::StreamEntry(std::size_t index, const ByteSink& sink) const {
+    const TPakItem& item = Item(index);
     const std::uint64_t at = headerOffset_ + header_.DataStart + item.Offset;
-    if (item.Size > maxSize)
-        throw EPackageError("entry " + item.Name + " is " + N(item.Size) +
-                            " bytes long, more than the limit of " + N(maxSize));
-    std::vector<std::uint8_t> packed = ReadBytes(*source_, at, item.PackedSize);
-    std::vector<std::uint8_t> content;
+    // The stream is read in pieces too: a hostile PackedSize may be
+    // the size of a (sparse) file of gigabytes.
+    constexpr std::size_t kReadPiece = std::size_t{1} << 20;
+    std::vector<std::uint8_t> packed(std::min<std::size_t>(item.PackedSize, kReadPiece));
+    std::uint64_t produced = 0;
     try {
-        const std::uint64_t guess =
-            std::min<std::uint64_t>(item.Size, packed.size() * kEntryGuessRatio + kBzGrowthStep);
-        content = DecompressBuffer(packed.data(), packed.size(), item.Size,
-                                   static_cast<std::size_t>(guess));
+        BzStreamDecompressor decompressor(item.PackedSize, item.Size);
+        for (std::uint64_t done = 0; done < item.PackedSize;) {
+            const std::size_t n = static_cast<std::size_t>(
+                std::min<std::uint64_t>(packed.size(), item.PackedSize - done));
+            source_->Read(at + done, packed.data(), n);
+            decompressor.Feed(packed.data(), n, sink);
+            done += n;
+        }
+        produced = decompressor.Finish();
     } catch (const EBZDecompressionError& e) {
         throw EPackageError("damaged entry " + item.Name + " at offset " + N(at) + ": " + e.what());
     }
-    if (content.size() != item.Size)
+    if (produced != item.Size)
         throw EPackageError("damaged entry " + item.Name + " at offset " + N(at) +
-                            ": decompressed to " + N(content.size()) + " bytes, expected " +
+                            ": decompressed to " + N(produced) + " bytes, expected " +
                             N(item.Size));
+}
+
+std::vector<std::uint8_t> PackageReader::ReadEntry(std::size_t index, std::size_t maxSize) const {
+    const TPakItem& item = Item(index);
+    if (item.Size > maxSize)
+        throw EPackageError("entry " + item.Name + " is " + N(item.Size) +
+                            " bytes long, more than the limit of " + N(maxSize));
+    std::vector<std::uint8_t> content;
+    content.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(
+        item.Size, std::uint64_t{item.PackedSize} * kEntryGuessRatio + kBzGrowthStep)));
+    StreamEntry(index, [&](const std::uint8_t* data, std::size_t n) {
+        content.insert(content.end(), data, data + n);
+    });
     return content;
 }

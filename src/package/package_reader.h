@@ -5,6 +5,7 @@
 // allocation.
 #pragma once
 
+#include "model/bz_stream.h"
 #include "package/package_format.h"
 
 #include <cstdint>
@@ -58,7 +59,7 @@ std::uint64_t ElfImageSize(const ByteSource& source);
 
 // Largest uncompressed lumpinfo a reader accepts (far above what a real
 // publication needs, far below what would hurt).
-inline constexpr std::size_t kMaxLumpinfoSize = 256u << 20;
+inline constexpr std::size_t kMaxLumpinfoSize = 128u << 20;
 
 // Largest entry ReadEntry returns unless told otherwise: every size the
 // format can record.
@@ -87,6 +88,14 @@ public:
     // produce gigabytes.
     std::vector<std::uint8_t> ReadEntry(std::size_t index,
                                         std::size_t maxSize = kMaxEntrySize) const;
+
+    // The same content handed to `sink` piece by piece as it is
+    // decompressed, with the same checks, in memory that does not grow
+    // with the entry: for checking and extracting entries of any size.
+    void StreamEntry(std::size_t index, const ByteSink& sink) const;
+
+    // Entry `index`; throws EPackageError when there is none.
+    const TPakItem& Item(std::size_t index) const;
 
 private:
     std::unique_ptr<ByteSource> source_;

@@ -38,6 +38,10 @@ public:
         return reader_.ReadEntry(index, maxSize);
     }
 
+    // The content of entry `index` handed over piece by piece, in memory
+    // that does not grow with the entry; throws like Read.
+    void Stream(std::size_t index, const ByteSink& sink) const { reader_.StreamEntry(index, sink); }
+
     // The first-viewed page's package name: its recorded path in upper
     // case with "\" between folders.
     std::string FirstPageName() const;

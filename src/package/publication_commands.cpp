@@ -1,14 +1,17 @@
 #include "package/publication_commands.h"
 
+#include "model/confined_folder.h"
+#include "model/printable_text.h"
 #include "package/extract_path.h"
 #include "package/publication.h"
 #include "texts/bilingual.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iomanip>
+#include <optional>
+#include <set>
 #include <sstream>
-#include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -26,7 +29,8 @@ std::string Colour(std::uint32_t value) {
 
 void ListStrings(const Publication& p, std::ostream& out) {
     const auto line = [&](const char* label, pkg::ViewerString which) {
-        out << "  " << std::left << std::setw(22) << label << p.String(which) << '\n';
+        out << "  " << std::left << std::setw(22) << label << PrintableText(p.String(which))
+            << '\n';
     };
     out << "Viewer strings:\n";
     line("first page", pkg::kFirstShownPakPath);
@@ -64,49 +68,26 @@ void ListOptions(const TViewerOptions& o, std::ostream& out) {
         << Bool(o.QuitOnAltF4) << ", confirm external " << Bool(o.ConfirmExternal) << '\n';
 }
 
-bool StaysInside(const fs::path& root, const fs::path& target) {
-    // Folders already in the target may be links leading elsewhere.
-    std::error_code ec;
-    const fs::path real = fs::weakly_canonical(target, ec);
-    if (ec)
-        return false;
-    const auto rel = real.lexically_relative(root);
-    return !rel.empty() && *rel.begin() != "..";
+// Folder names and the file name of a safe relative path.
+std::vector<std::string> StepsOf(const fs::path& relative) {
+    std::vector<std::string> steps;
+    for (const fs::path& step : relative)
+        steps.push_back(step.string());
+    return steps;
 }
 
-bool WriteEntry(const std::vector<std::uint8_t>& bytes, const fs::path& target, std::string& why) {
-    std::error_code ec;
-    fs::create_directories(target.parent_path(), ec);
-    if (ec) {
-        why = "cannot create folder " + target.parent_path().string() + ": " + ec.message();
-        return false;
-    }
-    const fs::path temp = target.string() + ".vellumo-part";
-    {
-        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-        file.close();
-        if (!file) {
-            fs::remove(temp, ec);
-            why = "cannot write " + target.string();
-            return false;
-        }
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        why = "cannot write " + target.string() + ": " + ec.message();
-        return false;
-    }
-    return true;
+void WriteEntry(const Publication& p, std::size_t index, ConfinedFolder& root,
+                const fs::path& relative) {
+    ConfinedFolder::File file = root.Create(StepsOf(relative), p.Items()[index].Size);
+    p.Stream(index, [&](const std::uint8_t* data, std::size_t n) { file.Write(data, n); });
+    file.Commit();
 }
 
 } // namespace
 
 int ListPublication(const Publication& p, std::ostream& out) {
     const PackageHeader& h = p.Reader().Header();
-    out << "Publication " << p.Path() << '\n'
+    out << "Publication " << PrintableText(p.Path()) << '\n'
         << "Package header at offset " << p.Reader().HeaderOffset() << ": lumpinfo "
         << h.LumpinfoSize << " bytes, data start " << h.DataStart << ", package end "
         << h.PackageEnd << ", " << h.EntryCount << " entries\n";
@@ -116,25 +97,28 @@ int ListPublication(const Publication& p, std::ostream& out) {
     for (const TPakItem& item : p.Items())
         out << "  " << std::right << std::setw(10) << item.Offset << ' ' << std::setw(10)
             << item.PackedSize << ' ' << std::setw(10) << item.Size << ' ' << std::setw(8)
-            << item.NameSum << "  " << item.Name << '\n';
+            << item.NameSum << "  " << PrintableText(item.Name) << '\n';
     return 0;
 }
 
 int CheckPublication(const Publication& p, std::ostream& out, std::ostream& err) {
     std::size_t damaged = 0;
+    // Each stream is decompressed in pieces and thrown away: a small
+    // stream may expand to gigabytes, and only its length is checked.
+    const auto discard = [](const std::uint8_t*, std::size_t) {};
     for (std::size_t i = 0; i < p.Items().size(); ++i) {
         try {
-            p.Read(i);
+            p.Stream(i, discard);
         } catch (const std::exception& error) {
             ++damaged;
-            err << p.Path() << ": entry " << p.Items()[i].Name << " is damaged: " << error.what()
-                << '\n';
+            err << PrintableText(p.Path()) << ": entry " << PrintableText(p.Items()[i].Name)
+                << " is damaged: " << PrintableText(error.what()) << '\n';
         }
     }
     const bool firstFound = p.Find(p.FirstPageName()).has_value();
     if (!firstFound)
-        err << p.Path() << ": the first page \"" << p.String(pkg::kFirstShownPakPath)
-            << "\" is not in the publication\n";
+        err << PrintableText(p.Path()) << ": the first page \""
+            << PrintableText(p.String(pkg::kFirstShownPakPath)) << "\" is not in the publication\n";
     if (damaged == 0 && firstFound) {
         out << "OK: " << p.Items().size()
             << " entries; every stream decompresses to its recorded size and the offsets agree "
@@ -148,40 +132,51 @@ int CheckPublication(const Publication& p, std::ostream& out, std::ostream& err)
 
 int ExtractPublication(const Publication& p, const std::string& dir, std::ostream& out,
                        std::ostream& err) {
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    const fs::path root = fs::canonical(dir, ec);
-    if (ec) {
-        err << dir << ": cannot create the folder: " << ec.message() << '\n';
+    std::optional<ConfinedFolder> root;
+    try {
+        root.emplace(dir);
+    } catch (const ConfinedWriteError& error) {
+        err << PrintableText(error.what()) << '\n';
         return 1;
     }
-    std::size_t written = 0, refused = 0, failed = 0;
+    // The viewer shows the first entry of a name; a later one of the same
+    // name is not what a reader ever sees and must not replace it.
+    std::set<fs::path> taken;
+    std::size_t written = 0, refused = 0, duplicates = 0, failed = 0;
     for (std::size_t i = 0; i < p.Items().size(); ++i) {
-        const std::string& name = p.Items()[i].Name;
-        const ExtractPath safe = SafeRelativePath(name);
-        if (!safe.Ok() || !StaysInside(root, root / safe.relative)) {
+        const std::string name = PrintableText(p.Items()[i].Name);
+        const ExtractPath safe = SafeRelativePath(p.Items()[i].Name);
+        if (!safe.Ok()) {
             ++refused;
-            err << "refused \"" << name
-                << "\": " << (safe.Ok() ? "it would leave the folder" : safe.refusal) << '\n';
+            err << "refused \"" << name << "\": " << safe.refusal << '\n';
             continue;
         }
-        std::string why;
-        try {
-            if (WriteEntry(p.Read(i), root / safe.relative, why)) {
-                ++written;
-                continue;
-            }
-        } catch (const std::exception& error) {
-            why = std::string("damaged entry: ") + error.what();
+        if (!taken.insert(safe.relative).second) {
+            ++duplicates;
+            err << "not extracted \"" << name
+                << "\": an earlier entry has the same name (the viewer shows that one)\n";
+            continue;
         }
-        ++failed;
-        err << "not extracted \"" << name << "\": " << why << '\n';
+        try {
+            WriteEntry(p, i, *root, safe.relative);
+            ++written;
+        } catch (const ConfinedWriteError& error) {
+            ++failed;
+            err << "not extracted \"" << name << "\": " << PrintableText(error.what()) << '\n';
+        } catch (const std::exception& error) {
+            ++failed;
+            err << "not extracted \"" << name
+                << "\": damaged entry: " << PrintableText(error.what()) << '\n';
+        }
     }
-    out << "Extracted " << written << " of " << p.Items().size() << " entries to " << root.string();
+    out << "Extracted " << written << " of " << p.Items().size() << " entries to "
+        << PrintableText(dir);
     if (refused != 0)
         out << "; " << refused << " refused";
+    if (duplicates != 0)
+        out << "; " << duplicates << " duplicate names skipped";
     if (failed != 0)
         out << "; " << failed << " failed";
     out << '\n';
-    return refused == 0 && failed == 0 ? 0 : 1;
+    return written == p.Items().size() ? 0 : 1;
 }

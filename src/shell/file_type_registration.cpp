@@ -1,5 +1,6 @@
 #include "shell/file_type_registration.h"
 
+#include "model/atomic_file.h"
 #include "texts/bilingual.h"
 
 #include <QProcess>
@@ -84,23 +85,10 @@ void WriteWhole(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path(), ec);
     if (ec)
         throw std::runtime_error(path.parent_path().string() + ": " + ec.message());
-    fs::path temporary = path;
-    temporary += ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            fs::remove(temporary, ec);
-            throw std::runtime_error(path.string() + ": cannot be written");
-        }
-    }
-    fs::rename(temporary, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw std::runtime_error(path.string() + ": " + ec.message());
-    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const FileWriteResult written = WriteFileAtomically(path.string(), {bytes, text.size()});
+    if (written.Status != FileWriteStatus::Written)
+        throw std::runtime_error(written.Error);
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -11,6 +11,13 @@ std::string TextNotRegularFile() {
         {"Soubor %s není obyčejný soubor - vynechán!", "File %s is not a regular file - skipped!"});
 }
 
+std::string TextNameCollision() {
+    return Pick("Name %s is given to two files after conversion to UPPER CASE - the publication "
+                "shows %s, never %s!",
+                "Název %s mají po převodu na VELKÁ písmena dva soubory - publikace zobrazí %s, "
+                "nikdy %s!");
+}
+
 std::string TextOutputIsFolder() {
     return Choose({"Výstup %s je složka - zvolte název souboru!",
                    "Output %s is a folder - choose a file name!"});

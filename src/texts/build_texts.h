@@ -10,6 +10,10 @@ std::string TextBanner();
 // "%s" is the disk path of something in the project tree that is not a
 // regular file (a FIFO, a device, a folder): logged and left out.
 std::string TextNotRegularFile();
+// "%s" three times: a name inside the publication that two files share
+// once upper-cased, the disk file the publication shows under it (the
+// first) and the one it never shows.
+std::string TextNameCollision();
 // "%s" is the output path; it names a folder.
 std::string TextOutputIsFolder();
 // "%s" is the output path; it is one of the project's own files.

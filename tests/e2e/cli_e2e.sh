@@ -127,6 +127,31 @@ refuse)
     expect 1 build book.vlp -o book.vlp
     expect 1 build book.vlp -o src
     expect 1 build book.vlp -o no/such/folder/book.exe
+    # Outputs that are not regular files stay what they are: a FIFO, a
+    # device node like /dev/null (made here, as root), a link to a FIFO.
+    mkfifo pipe
+    ln -s pipe to-pipe
+    specials=(pipe to-pipe)
+    mknod null c 1 3 2>/dev/null && specials+=(null)
+    for special in "${specials[@]}"; do
+        kind=$(stat -c %F "$special")
+        expect 1 build book.vlp -o "$special" --lang en
+        grep -q "not a regular file" stderr || fail "build -o $special: no clear refusal"
+        expect 1 new src -o "$special"
+        grep -Eq "not a regular file|ne obyčejný soubor" stderr || fail "new -o $special: no clear refusal"
+        [[ $(stat -c %F "$special") == "$kind" ]] || fail "$special was replaced"
+    done
+    ls -A | grep -q '\.part$' && fail "a temporary file was left behind"
+    ;;
+collision)
+    # Two files whose names differ only in letter case: the build and new
+    # say which one the publication shows.
+    echo "<p>other</p>" >src/INDEX.HTM
+    expect 0 new src -o book.vlp --first index.htm
+    grep -q 'INDEX.HTM' stderr || fail "new did not warn of the collision"
+    expect 0 build book.vlp -o book.exe --lang en
+    grep -q "Name INDEX.HTM is given to two files after conversion to UPPER CASE" stdout ||
+        fail "the build did not log the collision"
     ;;
 set)
     new_project

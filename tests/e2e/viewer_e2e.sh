@@ -57,6 +57,28 @@ damaged)
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ./book.exe >stdout 2>stderr && fail "opened without a display"
     grep -q 'no display' stderr || fail "no clear message without a display"
     ;;
+hostile)
+    # A first page of 1 GiB in a stream of a few kB is refused by its size
+    # before it is decompressed; without a screen the error goes to stderr
+    # and the viewer ends instead of waiting on a box nobody can close.
+    python3 "$(dirname "${BASH_SOURCE[0]}")/hostile_files.py" page-bomb page.pak
+    got=0
+    (ulimit -v $((512 * 1024)) && QT_QPA_PLATFORM=offscreen exec timeout 60 "$viewer" --open page.pak) \
+        >stdout 2>stderr || got=$?
+    [[ $got -eq 1 ]] || { cat stderr >&2; fail "the page bomb ended with $got, expected 1"; }
+    grep -q 'INDEX.HTM is 1073741824 bytes long, more than the limit' stderr ||
+        fail "no clear refusal of the page"
+    # A damaged first page: the same, within the time limit.
+    build_sample
+    cp book.exe flipped.exe
+    expect 0 "$cli" list book.exe --json
+    offset=$(python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); e=[x for x in d["entries"] if x["name"]=="INDEX.HTM"][0]; print(d["header"]["offset"]+d["header"]["data_start"]+e["offset"]+e["packed_size"]//2)' stdout)
+    printf '\x55\xAA' | dd of=flipped.exe bs=1 seek="$offset" conv=notrunc status=none
+    got=0
+    QT_QPA_PLATFORM=offscreen timeout 60 ./flipped.exe >stdout 2>stderr || got=$?
+    [[ $got -eq 1 ]] || { cat stderr >&2; fail "a damaged first page ended with $got, expected 1"; }
+    grep -q 'INDEX.HTM' stderr || fail "the damaged page is not named"
+    ;;
 window)
     build_sample
     TB_SAMPLE_PUBLICATION="$work/book.exe" TB_SCREENSHOT_DIR="$shots" QT_QPA_PLATFORM=offscreen \

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -338,6 +339,68 @@ TEST_F(BuildEngineTest, CancelAtEachStopPointLeavesNoFileAndKeepsTheOldOne) {
             EXPECT_FALSE(report.done);
         }
     }
+}
+
+// A stop asked for while the output is being written (Ctrl+C at the last
+// moment) is honoured before the rename: the old publication stays.
+TEST_F(BuildEngineTest, StopDuringTheFinalWriteKeepsTheOldOutput) {
+    SampleProject();
+    WriteAll(out_, "an earlier publication");
+    observer_.onStopPoint = [&](int n) {
+        const auto& lines = observer_.lines;
+        if (std::find(lines.begin(), lines.end(), "Writing files...") != lines.end())
+            observer_.stopAtPoint = n;
+    };
+    EXPECT_EQ(Build().end, BuildEnd::Abandoned);
+    EXPECT_EQ(ReadAll(out_), "an earlier publication");
+    EXPECT_EQ(FilesIn(out_.parent_path()), std::vector<std::string>{"book.exe"});
+}
+
+// What a killed build left beside the output goes at the next build: only
+// files of the writer's own naming, of a process that is gone, quiet for
+// a while.
+TEST_F(BuildEngineTest, StaleTemporaryFilesOfKilledBuildsAreRemoved) {
+    SampleProject();
+    const fs::path folder = out_.parent_path();
+    const std::string gonePid = "4194304"; // above any pid the kernel hands out
+    const std::string livePid = std::to_string(::getpid());
+    struct Case {
+        std::string name;
+        bool old;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".book.exe." + gonePid + "-0.part", true, true},
+        {".book.exe." + gonePid + "-x7k2q9.part", true, true},
+        {".book.exe." + gonePid + "-x7k2q9.part2", true, false},
+        {".book.exe." + gonePid + "-fresh.part", false, false},
+        {".book.exe." + livePid + "-alive.part", true, false},
+        {".other.exe." + gonePid + "-0.part", true, false},
+        {".book.exe.notapid-0.part", true, false},
+    };
+    for (const Case& c : cases) {
+        WriteAll(folder / c.name, "left over");
+        if (c.old) {
+            const timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, (folder / c.name).c_str(), times, 0), 0);
+        }
+    }
+    ASSERT_EQ(Build().end, BuildEnd::Done);
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::exists(folder / c.name), !c.removed) << c.name;
+}
+
+// Names that are one once upper-cased: the log says which file the
+// publication shows (the first, as the viewer takes the first entry).
+TEST_F(BuildEngineTest, CaseCollisionsAreLoggedWithTheFileShown) {
+    SampleProject();
+    const TFileData* other = File(project_.Root.get(), "Index.HTM", "<p>other</p>", "other.htm");
+    ASSERT_EQ(Build().end, BuildEnd::Done);
+    const std::string expected = "Name INDEX.HTM is given to two files after conversion to UPPER "
+                                 "CASE - the publication shows " +
+                                 project_.FirstShownDiskPath + ", never " + other->Path + "!";
+    EXPECT_NE(std::find(observer_.lines.begin(), observer_.lines.end(), expected),
+              observer_.lines.end());
 }
 
 TEST_F(BuildEngineTest, VanishedEmptyAndSpecialFilesAreLoggedAndLeftOut) {

@@ -349,32 +349,55 @@ TEST(PackageReader, RejectsStrayBytesAfterOptionsBlock) {
 
 TEST(PackageReader, RejectsHugeEntryCount) {
     ExpectRejected(Assemble(PlainLumpinfo({}), 0xFFFFFFFFu, {}), 0,
-                   "entry count 4294967295 cannot fit");
+                   "4294967295 entries cannot fit in a data area of 0 bytes");
+}
+
+// A few hundred bytes announcing millions of entries: the data area
+// bounds the count before the lumpinfo is decompressed, and a lumpinfo of
+// zeros (empty names) is refused.
+TEST(PackageReader, LumpinfoBombIsRefusedBeforeItExpands) {
+    const Blob zeros(4u << 20, 0);
+    const Blob bomb = Assemble(zeros, static_cast<std::uint32_t>(zeros.size() / 18), {});
+    ASSERT_LT(bomb.size(), 1000u);
+    ExpectRejected(bomb, 0, "233016 entries cannot fit in a data area of 0 bytes");
+    ExpectRejected(Assemble(zeros, 1000, Blob(32000, 0)), 0, "entry 0 has an empty name");
+    ExpectRejected(Assemble(PlainLumpinfo({}), pkg::kMaxEntryCount + 1,
+                            Blob(std::size_t{pkg::kMaxEntryCount + 1} * 32, 0)),
+                   0, "more than the 1000002 a publication can hold");
+}
+
+// No stream the builder writes for a file (never empty) is shorter than
+// the floor the entry count is checked against.
+TEST(PackageReader, EveryRealStreamIsAtLeastTheCountedMinimum) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::uint8_t one = static_cast<std::uint8_t>(byte);
+        EXPECT_GE(CompressBuffer(&one, 1).size(), pkg::kMinEntryStreamSize) << byte;
+    }
 }
 
 TEST(PackageReader, RejectsNameLongerThanLumpinfo) {
     Blob plain = PlainLumpinfo({{"A", NameByteSum("A"), 0, 0, 0}});
     plain[0] = 0xFF;
     plain[1] = 0xFF;
-    ExpectRejected(Assemble(plain, 1, {}), 0, "lumpinfo is truncated: entry 0 name");
+    ExpectRejected(Assemble(plain, 1, Blob(32, 0)), 0, "lumpinfo is truncated: entry 0 name");
 }
 
 TEST(PackageReader, RejectsOffsetPastEnd) {
-    const Blob data(20, 0);
-    const Blob plain = PlainLumpinfo({{"A", NameByteSum("A"), 0, 30, 5}});
-    ExpectRejected(Assemble(plain, 1, data), 0, "the entries describe 30 bytes");
+    const Blob data(40, 0);
+    const Blob plain = PlainLumpinfo({{"A", NameByteSum("A"), 0, 50, 5}});
+    ExpectRejected(Assemble(plain, 1, data), 0, "the entries describe 50 bytes");
 }
 
 TEST(PackageReader, RejectsBrokenOffsetChain) {
-    const Blob data(20, 0);
+    const Blob data(64, 0);
     const Blob plain =
-        PlainLumpinfo({{"A", NameByteSum("A"), 0, 10, 5}, {"B", NameByteSum("B"), 12, 8, 5}});
-    ExpectRejected(Assemble(plain, 2, data), 0, "entry 1 (B) has offset 12, expected 10");
+        PlainLumpinfo({{"A", NameByteSum("A"), 0, 32, 5}, {"B", NameByteSum("B"), 34, 30, 5}});
+    ExpectRejected(Assemble(plain, 2, data), 0, "entry 1 (B) has offset 34, expected 32");
 }
 
 TEST(PackageReader, RejectsWrongNameSum) {
-    const Blob plain = PlainLumpinfo({{"A", 66, 0, 0, 0}});
-    ExpectRejected(Assemble(plain, 1, {}), 0, "entry 0 (A) has name sum 66, expected 65");
+    const Blob plain = PlainLumpinfo({{"A", 66, 0, 32, 0}});
+    ExpectRejected(Assemble(plain, 1, Blob(32, 0)), 0, "entry 0 (A) has name sum 66, expected 65");
 }
 
 TEST(PackageReader, RejectsEntryNotMatchingRecordedSize) {

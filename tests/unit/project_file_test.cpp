@@ -108,7 +108,7 @@ protected:
         AddEntry(*p.Root, "gone.gif", "/no/such/dir/gone.gif", -1);
         TDirData* book = AddFolder(*p.Root, " book ");
         TDirData* texts = AddFolder(*book, "texts");
-        AddEntry(*texts, "", "", 0);
+        AddEntry(*texts, "notes.txt", "/no/such/dir/notes.txt", 0);
         AddEntry(*book, "ch1.htm", "/no/such/dir/ch1.htm", 12345);
         AddFolder(*p.Root, "empty");
         p.Root->Dirs->push_back(nullptr); // a null slot is no folder
@@ -200,7 +200,7 @@ TEST_F(ProjectFileTest, RoundTripKeepsEveryStoredByte) {
     ASSERT_EQ(missing.size(), 3u);
     EXPECT_EQ(missing[0]->Name, "gone.gif");
     EXPECT_EQ(missing[1]->Name, "ch1.htm");
-    EXPECT_EQ(missing[2]->Path, "");
+    EXPECT_EQ(missing[2]->Path, "/no/such/dir/notes.txt");
     EXPECT_EQ(missing[1], (*(*opened.Root->Dirs)[0]->Files)[0].get()) << "the entry, not a copy";
 
     // Saving what was opened gives the same file, byte for byte.
@@ -427,6 +427,44 @@ TEST_F(ProjectFileTest, BodiesThatRunPastTheirEndAreRefusedQuietly) {
         EXPECT_EQ(project.ProjName, "untouched");
         EXPECT_EQ(project.Root, nullptr);
     }
+}
+
+// A body of empty records announcing millions of files (a few hundred
+// bytes compressed) and records without a name or a disk file are
+// refused, and so is a tree past the record cap; a nameless record is
+// not written either.
+TEST_F(ProjectFileTest, RecordBombsAndNamelessRecordsAreRefused) {
+    const std::uint32_t bombCount = 1u << 20;
+    Bytes bomb = BodyWithTree(Words({0, 0, bombCount}));
+    bomb.resize(bomb.size() + std::size_t{bombCount} * 20, 0);
+    const Bytes named = Words({1, 'a', 0, 0, 0, 0});
+    Bytes nameless = BodyWithTree(Words({0, 0, 1, 0}));
+    nameless.insert(nameless.end(),
+                    {4, 0, 0, 0, '/', 't', 'm', 'p', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    Bytes pathless = BodyWithTree(Words({0, 0, 1}));
+    pathless.insert(pathless.end(), named.begin(), named.end());
+    const Bytes capped = BodyWithTree(Words({0, static_cast<std::uint32_t>(vlp::kMaxRecords), 0}));
+    const Bytes good = ImageOf(Sample());
+    for (const Bytes* body : {&bomb, &nameless, &pathless}) {
+        const Bytes image = ImageWithBody(good, *body);
+        TVLProject project;
+        std::vector<TFileData*> missing;
+        NeverAskedNotifier n;
+        EXPECT_FALSE(ReadProjectImage(project, missing, image.data(), image.size(), "mem", n,
+                                      vlp::kMaxBodySize, defaults_));
+    }
+    Bytes over = capped;
+    over.resize(over.size() + vlp::kMaxRecords * 12, 0);
+    const Bytes image = ImageWithBody(good, over);
+    TVLProject project;
+    std::vector<TFileData*> missing;
+    NeverAskedNotifier n;
+    EXPECT_FALSE(ReadProjectImage(project, missing, image.data(), image.size(), "mem", n,
+                                  vlp::kMaxBodySize, defaults_));
+
+    TVLProject blank = Sample();
+    AddEntry(*blank.Root, "", "/f", 1);
+    EXPECT_FALSE(EncodeProjectBody(blank).has_value());
 }
 
 TEST_F(ProjectFileTest, TrailingBytesAreIgnoredAndAFlagOfZeroReadsNoTree) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <sstream>
 
@@ -155,7 +157,10 @@ TEST(ViewerCli, ExtractWritesEntriesAndRefusesNamesThatLeaveTheFolder) {
     std::ostringstream out, err;
     EXPECT_EQ(ExtractPublication(Publication::Open(file.string()), target.string(), out, err), 1);
     EXPECT_NE(out.str().find("Extracted 4 of 9"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("5 refused"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("4 refused; 1 failed"), std::string::npos) << out.str();
+    EXPECT_NE(err.str().find("LINK: a folder is needed there, but it is a symbolic link"),
+              std::string::npos)
+        << err.str();
     for (const char* name : {"ESCAPED.TXT", "ROOTED.TXT", "DRIVE.TXT", "NUL", "THROUGH.TXT"})
         EXPECT_NE(err.str().find(name), std::string::npos) << name << "\n" << err.str();
     const auto a = testpub::ReadFile(target / "BOOK" / "A.HTM");
@@ -166,5 +171,106 @@ TEST(ViewerCli, ExtractWritesEntriesAndRefusesNamesThatLeaveTheFolder) {
     EXPECT_TRUE(fs::is_empty(outside));
     for (const auto& entry : fs::recursive_directory_iterator(target))
         EXPECT_EQ(entry.path().string().find(".vellumo-part"), std::string::npos) << entry.path();
+    fs::remove_all(dir);
+}
+
+namespace {
+
+// A publication of the given entries in `dir`, opened.
+Publication OpenEntries(const fs::path& dir, std::vector<testpub::File> files) {
+    testpub::Spec spec = testpub::DefaultSpec();
+    spec.files = std::move(files);
+    spec.strings[pkg::kFirstShownPakPath] = spec.files.front().name;
+    return Publication::Open(WriteSpec(spec, dir).string());
+}
+
+std::string Text(const fs::path& file) {
+    const auto bytes = testpub::ReadFile(file);
+    return {bytes.begin(), bytes.end()};
+}
+
+} // namespace
+
+// Links planted in the target folder, where the temporary file, a folder
+// or the file itself is expected, must never carry a byte outside.
+TEST(ViewerCliHostile, ExtractionNeverWritesThroughPlantedLinks) {
+    struct Case {
+        const char* label;
+        const char* entry;   // package name
+        const char* link;    // planted below the target folder
+        const char* leadsTo; // below the outside folder
+        bool existingVictim; // the link's target exists (it must stay as it was)
+    };
+    const Case cases[] = {
+        {"temporary name, existing file", "X.TXT", "X.TXT.vellumo-part", "victim", true},
+        {"temporary name, dangling", "X.TXT", "X.TXT.vellumo-part", "created", false},
+        {"intermediate folder", "A\\B\\X.TXT", "A/B", "", true},
+        {"the file itself", "X.TXT", "X.TXT", "victim", true},
+        {"the file itself, dangling", "X.TXT", "X.TXT", "created", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const fs::path dir = testpub::TempDir("planted");
+        const fs::path target = dir / "target";
+        const fs::path outside = dir / "outside";
+        fs::create_directories(outside);
+        testpub::Write(outside / "victim", {'o', 'l', 'd'});
+        const fs::path link = target / c.link;
+        fs::create_directories(link.parent_path());
+        fs::create_symlink(outside / c.leadsTo, link);
+        const Publication p = OpenEntries(dir, {{c.entry, "hostile bytes"}});
+
+        std::ostringstream out, err;
+        ExtractPublication(p, target.string(), out, err);
+        EXPECT_EQ(Text(outside / "victim"), "old");
+        EXPECT_FALSE(fs::exists(outside / "created"));
+        EXPECT_FALSE(fs::exists(outside / "X.TXT"));
+        EXPECT_TRUE(fs::is_symlink(link)) << "the planted link was replaced";
+        fs::remove_all(dir);
+    }
+}
+
+TEST(ViewerCliHostile, ExtractionReplacesOnlyRegularFiles) {
+    const fs::path dir = testpub::TempDir("special");
+    const fs::path target = dir / "target";
+    fs::create_directories(target / "C");
+    ASSERT_EQ(::mkfifo((target / "PIPE").c_str(), 0600), 0);
+    testpub::Write(target / "OLD.TXT", {'o'});
+    const Publication p =
+        OpenEntries(dir, {{"PIPE", "p"}, {"C", "c"}, {"OLD.TXT", "new"}, {"C\\D.TXT", "d"}});
+
+    std::ostringstream out, err;
+    EXPECT_EQ(ExtractPublication(p, target.string(), out, err), 1);
+    EXPECT_NE(out.str().find("Extracted 2 of 4"), std::string::npos) << out.str();
+    EXPECT_NE(err.str().find("PIPE is a named pipe (FIFO), not a regular file"), std::string::npos)
+        << err.str();
+    EXPECT_NE(err.str().find("C is a folder, not a regular file"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find("Success"), std::string::npos) << err.str();
+    struct stat st {};
+    ASSERT_EQ(::lstat((target / "PIPE").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(Text(target / "OLD.TXT"), "new");
+    EXPECT_EQ(Text(target / "C" / "D.TXT"), "d");
+    fs::remove_all(dir);
+}
+
+// The viewer shows the first entry of a name; extraction keeps that one,
+// says so for the others and fails. An entry named like another's old
+// temporary file is an ordinary file.
+TEST(ViewerCliHostile, DuplicateNamesKeepTheFirstAndFail) {
+    const fs::path dir = testpub::TempDir("dup");
+    const fs::path target = dir / "target";
+    const Publication p = OpenEntries(dir, {{"X.TXT", "first"},
+                                            {"X.TXT.VELLUMO-PART", "part"},
+                                            {"X.TXT", "second"},
+                                            {"X.TXT.vellumo-part", "lower"}});
+    std::ostringstream out, err;
+    EXPECT_EQ(ExtractPublication(p, target.string(), out, err), 1);
+    EXPECT_NE(out.str().find("Extracted 3 of 4"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("1 duplicate names skipped"), std::string::npos) << out.str();
+    EXPECT_NE(err.str().find("an earlier entry has the same name"), std::string::npos);
+    EXPECT_EQ(Text(target / "X.TXT"), "first");
+    EXPECT_EQ(Text(target / "X.TXT.VELLUMO-PART"), "part");
+    EXPECT_EQ(Text(target / "X.TXT.vellumo-part"), "lower");
     fs::remove_all(dir);
 }
