@@ -1,6 +1,7 @@
 #include "builder/publication_output.h"
 
 #include "builder/work_list.h"
+#include "model/text_trim.h"
 #include "texts/build_texts.h"
 #include "texts/message_format.h"
 
@@ -37,7 +38,7 @@ bool SameFile(const FileId& a, const std::string& path) {
 bool TreeHolds(const TDirData& dir, const FileId& id) {
     if (dir.Files)
         for (const auto& file : *dir.Files)
-            if (file && SameFile(id, TrimBlanks(file->Path)))
+            if (file && SameFile(id, TrimBlanksAndDelete(file->Path)))
                 return true;
     if (dir.Dirs)
         for (const auto& sub : *dir.Dirs)
@@ -48,7 +49,7 @@ bool TreeHolds(const TDirData& dir, const FileId& id) {
 
 bool ListedAsSkin(const TVLProject& project, const FileId& id) {
     for (const std::string& disk : project.Window.SkinIniDisk)
-        if (SameFile(id, TrimBlanks(disk)))
+        if (SameFile(id, TrimBlanksAndDelete(disk)))
             return true;
     return false;
 }
@@ -160,5 +161,5 @@ void PublicationFile::Discard() {
 
 void PublicationFile::Fail(const std::string& what, int error) {
     Discard();
-    throw OutputFileError(FormatMessage(TextCannotWriteOutput(), what, std::strerror(error)));
+    throw EOutputFileError(FormatMessage(TextCannotWriteOutput(), what, std::strerror(error)));
 }

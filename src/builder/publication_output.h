@@ -13,7 +13,7 @@
 
 // A failure to create, write or finish the output file; what() names the
 // file and the system's reason.
-class OutputFileError : public std::runtime_error {
+class EOutputFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

@@ -3,6 +3,7 @@
 #include "builder/build_observer.h"
 #include "model/notifier.h"
 #include "model/text_case.h"
+#include "model/text_trim.h"
 #include "texts/build_texts.h"
 #include "texts/message_format.h"
 #include "texts/messages.h"
@@ -10,10 +11,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-bool IsBlank(unsigned char c) {
-    return c == ' ' || c < 0x20 || c == 0x7F;
-}
 
 enum class DiskKind { Missing, Regular, Other };
 
@@ -32,7 +29,7 @@ struct Walk {
     std::string firstShownUpper;
 
     void File(const TFileData& file, const std::string& prefix) {
-        const std::string path = TrimBlanks(file.Path);
+        const std::string path = TrimBlanksAndDelete(file.Path);
         switch (KindOnDisk(path)) {
         case DiskKind::Regular:
             list.items.push_back({path, PackageNameOf(prefix, file.Name), 0});
@@ -67,30 +64,20 @@ struct Walk {
 
 } // namespace
 
-std::string TrimBlanks(const std::string& text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsBlank(static_cast<unsigned char>(text[begin])))
-        ++begin;
-    while (end > begin && IsBlank(static_cast<unsigned char>(text[end - 1])))
-        --end;
-    return text.substr(begin, end - begin);
-}
-
 std::string FolderPrefixOf(const std::string& parentPrefix, const std::string& folderName) {
     if (parentPrefix.empty())
-        return TrimBlanks(folderName) + '\\';
-    std::string prefix = TrimBlanks(parentPrefix);
+        return TrimBlanksAndDelete(folderName) + '\\';
+    std::string prefix = TrimBlanksAndDelete(parentPrefix);
     if (prefix.empty() || prefix.back() != '\\')
         prefix += '\\';
-    prefix += TrimBlanks(folderName);
+    prefix += TrimBlanksAndDelete(folderName);
     if (prefix.back() != '\\')
         prefix += '\\';
     return prefix;
 }
 
 std::string PackageNameOf(const std::string& prefix, const std::string& fileName) {
-    std::string name = ToUpperText(TrimBlanks(prefix) + TrimBlanks(fileName));
+    std::string name = ToUpperText(TrimBlanksAndDelete(prefix) + TrimBlanksAndDelete(fileName));
     if (!name.empty() && (name[0] == ' ' || name[0] == '/' || name[0] == '\\'))
         name.erase(0, 1);
     return name;
@@ -98,7 +85,7 @@ std::string PackageNameOf(const std::string& prefix, const std::string& fileName
 
 WorkList CollectWorkList(const TVLProject& project, BuildObserver& observer, Notifier& notifier) {
     WorkList list;
-    const std::string firstShown = TrimBlanks(project.FirstShownDiskPath);
+    const std::string firstShown = TrimBlanksAndDelete(project.FirstShownDiskPath);
     Walk walk{project, observer, notifier, list, firstShown.empty() ? "" : ToUpperText(firstShown)};
     if (project.Root)
         walk.Folder(*project.Root, "");
@@ -106,7 +93,7 @@ WorkList CollectWorkList(const TVLProject& project, BuildObserver& observer, Not
 }
 
 bool IsRewrittenHtmlName(const std::string& pakName) {
-    const std::string name = ToUpperText(TrimBlanks(pakName));
+    const std::string name = ToUpperText(TrimBlanksAndDelete(pakName));
     const std::size_t dot = name.rfind('.');
     if (dot == std::string::npos)
         return false;

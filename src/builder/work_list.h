@@ -18,9 +18,6 @@ struct WorkList {
     std::uint64_t approxTotal = 0;
 };
 
-// Removes leading and trailing spaces and control characters.
-std::string TrimBlanks(const std::string& text);
-
 // The name inside the package of a file called `fileName` in a folder with
 // the given walk prefix: trimmed, upper case, one leading blank, "/" or
 // "\" dropped.

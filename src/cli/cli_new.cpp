@@ -40,9 +40,9 @@ void Choose(TVLProject& project, const std::string& option, const std::string& p
             std::uint32_t mark, std::string& diskPath, std::string& chosenPakPath) {
     TFileData* entry = FindByPakPath(*project.Root, pakPath);
     if (entry == nullptr)
-        throw CommandError(option + " \"" + pakPath +
-                           "\" names no file of the project (see `tomebind3-cli info` for the "
-                           "names, e.g. book\\texts\\index.htm)");
+        throw ECommandError(option + " \"" + pakPath +
+                            "\" names no file of the project (see `tomebind3-cli info` for the "
+                            "names, e.g. book\\texts\\index.htm)");
     entry->Marks |= mark;
     diskPath = entry->Path;
     chosenPakPath = PakPathOf(entry);
@@ -67,13 +67,13 @@ int RunNew(const Args& args) {
     }
     const std::optional<std::string> output = parsed.Value("--output");
     if (!output || output->empty())
-        throw UsageError("new needs the project file: -o PROJECT.vlp");
+        throw EUsageError("new needs the project file: -o PROJECT.vlp");
     const std::string source = parsed.positional[0];
     std::error_code error;
     if (!fs::is_directory(source, error))
-        throw CommandError(source + ": not a folder");
+        throw ECommandError(source + ": not a folder");
     if (fs::is_directory(*output, error))
-        throw CommandError(*output + ": is a folder, not a project file name");
+        throw ECommandError(*output + ": is a folder, not a project file name");
 
     LoadCliSettings("");
     TVLProject project;
@@ -93,10 +93,10 @@ int RunNew(const Args& args) {
     const ProjectSaveResult saved =
         WriteProjectFile(project, fs::absolute(*output, error).string(), notifier);
     if (saved.Status == ProjectSaveStatus::FolderMissing)
-        throw CommandError(*output + ": its folder does not exist");
+        throw ECommandError(*output + ": its folder does not exist");
     if (!saved.Saved())
-        throw CommandError(saved.Error.empty() ? *output + ": cannot write the project file"
-                                               : saved.Error);
+        throw ECommandError(saved.Error.empty() ? *output + ": cannot write the project file"
+                                                : saved.Error);
     std::cout << "Project \"" << project.ProjName << "\" written to " << *output << ": "
               << CountFiles(*project.Root) << " files";
     if (!project.FirstShownPakPath.empty())

@@ -3,6 +3,7 @@
 #include "builder/work_list.h"
 #include "model/admission_filters.h"
 #include "model/text_case.h"
+#include "model/text_trim.h"
 
 #include <algorithm>
 #include <ctime>
@@ -26,9 +27,9 @@ std::string NowText() {
 bool HasSubfolderNamed(const TDirData& parent, const std::string& name) {
     if (!parent.Dirs)
         return false;
-    const std::string wanted = ToUpperText(TrimBlanks(name));
+    const std::string wanted = ToUpperText(TrimBlanksAndDelete(name));
     return std::any_of(parent.Dirs->begin(), parent.Dirs->end(), [&](const auto& dir) {
-        return dir && ToUpperText(TrimBlanks(dir->Name)) == wanted;
+        return dir && ToUpperText(TrimBlanksAndDelete(dir->Name)) == wanted;
     });
 }
 
@@ -58,7 +59,7 @@ void ImportDiskFolder(TVLProject& project, TDirData& target, const std::string& 
     const std::vector<DiskEntry> entries = SortedEntries(diskFolder);
     const std::string added = NowText();
     for (const DiskEntry& entry : entries) {
-        const std::string name = TrimBlanks(entry.name);
+        const std::string name = TrimBlanksAndDelete(entry.name);
         if (entry.folder || name.empty() || IsSkippedFile(project, name))
             continue;
         const std::string path = (fs::path(diskFolder) / entry.name).string();

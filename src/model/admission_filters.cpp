@@ -1,24 +1,12 @@
 #include "model/admission_filters.h"
 
 #include "model/text_case.h"
+#include "model/text_trim.h"
 
 #include <ctime>
 #include <sys/stat.h>
 
 namespace {
-
-bool IsBlankOrControl(char c) {
-    return static_cast<unsigned char>(c) <= 0x20;
-}
-
-std::string TrimBlanks(const std::string& s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && IsBlankOrControl(s[b]))
-        ++b;
-    while (e > b && IsBlankOrControl(s[e - 1]))
-        --e;
-    return s.substr(b, e - b);
-}
 
 // The characters after the last dot that follows the last path delimiter
 // or drive colon, upper-cased, leading dots removed.
