@@ -1,5 +1,7 @@
 #include "viewer/ini_text.h"
 
+#include "model/text_trim.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -12,13 +14,6 @@ std::string Lower(std::string text) {
     return text;
 }
 
-std::string Trimmed(const std::string& text) {
-    const auto blank = [](unsigned char c) { return c <= ' '; };
-    auto first = std::find_if_not(text.begin(), text.end(), blank);
-    auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
-    return first < last ? std::string(first, last) : std::string();
-}
-
 } // namespace
 
 IniText IniText::Parse(const std::string& text) {
@@ -29,13 +24,13 @@ IniText IniText::Parse(const std::string& text) {
         std::size_t end = text.find_first_of("\r\n", pos);
         if (end == std::string::npos)
             end = text.size();
-        const std::string line = Trimmed(text.substr(pos, end - pos));
+        const std::string line = TrimBlanks(text.substr(pos, end - pos));
         pos = end + 1;
         if (line.empty() || line[0] == ';' || line[0] == '#')
             continue;
         if (line.front() == '[') {
             const std::size_t close = line.find(']');
-            const std::string name = Lower(Trimmed(
+            const std::string name = Lower(TrimBlanks(
                 line.substr(1, close == std::string::npos ? std::string::npos : close - 1)));
             current = &ini.sections_[name];
             continue;
@@ -43,9 +38,9 @@ IniText IniText::Parse(const std::string& text) {
         const std::size_t eq = line.find('=');
         if (current == nullptr || eq == std::string::npos)
             continue;
-        const std::string key = Lower(Trimmed(line.substr(0, eq)));
+        const std::string key = Lower(TrimBlanks(line.substr(0, eq)));
         // The first occurrence of a key wins, like the usual INI readers.
-        current->emplace(key, Trimmed(line.substr(eq + 1)));
+        current->emplace(key, TrimBlanks(line.substr(eq + 1)));
     }
     return ini;
 }

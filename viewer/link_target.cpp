@@ -1,18 +1,12 @@
 #include "viewer/link_target.h"
 
+#include "model/text_trim.h"
 #include "package/package_names.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace {
-
-std::string Trimmed(const std::string& text) {
-    const auto blank = [](unsigned char c) { return c <= ' '; };
-    auto first = std::find_if_not(text.begin(), text.end(), blank);
-    auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
-    return first < last ? std::string(first, last) : std::string();
-}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9')
@@ -60,10 +54,10 @@ std::string PercentDecoded(const std::string& text) {
 
 LinkTarget ClassifyLink(const std::string& href) {
     LinkTarget target;
-    std::string link = Trimmed(href);
+    std::string link = TrimBlanks(href);
     // The rewriter leaves single-quoted values in their quotes.
     if (link.size() >= 2 && link.front() == '\'' && link.back() == '\'')
-        link = Trimmed(link.substr(1, link.size() - 2));
+        link = TrimBlanks(link.substr(1, link.size() - 2));
 
     const std::string scheme = SchemeOf(link);
     if (scheme == "http" || scheme == "https" || scheme == "ftp" || scheme == "mailto") {
@@ -89,7 +83,7 @@ LinkTarget ClassifyLink(const std::string& href) {
     const std::size_t query = link.find('?');
     if (query != std::string::npos)
         link.erase(query);
-    target.path = PercentDecoded(Trimmed(link));
+    target.path = PercentDecoded(TrimBlanks(link));
     target.kind = target.path.empty() ? LinkKind::Anchor : LinkKind::Entry;
     return target;
 }

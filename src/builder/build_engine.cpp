@@ -330,11 +330,10 @@ private:
             log_.LogLine(FormatMessage(TextNotRegularFile(), item.Source));
             return;
         case State::EmptyIni:
-            log_.LogLine(
-                "Generovaný skin INI soubor má nulovou velikost - někde se stala závažná chyba!");
+            log_.LogLine(MsgGeneratedIniEmpty);
             break;
         case State::EmptySkinPicture:
-            log_.LogLine("Obrázek skinu má nulovou velikost - někde se stala závažná chyba!");
+            log_.LogLine(MsgSkinPictureEmpty);
             break;
         case State::EmptyFile:
             log_.LogLine(FormatMessage(FmtFileEmpty, item.Source));
@@ -468,9 +467,9 @@ private:
         }
         try {
             if (stub->empty())
-                throw OutputFileError("empty stub");
+                throw EOutputFileError("empty stub");
             file.Write(stub->data(), stub->size());
-        } catch (const OutputFileError&) {
+        } catch (const EOutputFileError&) {
             log_.LogLine(MsgStubWriteError);
             return false;
         }

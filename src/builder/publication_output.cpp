@@ -2,6 +2,7 @@
 
 #include "builder/work_list.h"
 #include "model/output_target.h"
+#include "model/text_trim.h"
 #include "texts/build_texts.h"
 #include "texts/message_format.h"
 
@@ -40,7 +41,7 @@ bool SameFile(const FileId& a, const std::string& path) {
 bool TreeHolds(const TDirData& dir, const FileId& id) {
     if (dir.Files)
         for (const auto& file : *dir.Files)
-            if (file && SameFile(id, TrimBlanks(file->Path)))
+            if (file && SameFile(id, TrimBlanksAndDelete(file->Path)))
                 return true;
     if (dir.Dirs)
         for (const auto& sub : *dir.Dirs)
@@ -51,7 +52,7 @@ bool TreeHolds(const TDirData& dir, const FileId& id) {
 
 bool ListedAsSkin(const TVLProject& project, const FileId& id) {
     for (const std::string& disk : project.Window.SkinIniDisk)
-        if (SameFile(id, TrimBlanks(disk)))
+        if (SameFile(id, TrimBlanksAndDelete(disk)))
             return true;
     return false;
 }
@@ -137,7 +138,7 @@ std::size_t RemoveStaleTemporaries(const std::string& outputPath) {
 PublicationFile::PublicationFile(const std::string& targetPath) : shown_(targetPath) {
     const OutputTarget target = ResolveOutputTarget(targetPath);
     if (!target.Ok())
-        throw OutputFileError(target.refusal);
+        throw EOutputFileError(target.refusal);
     target_ = target.path;
     fd_ = CreateTemporaryAt(AT_FDCWD, TemporaryStem(target_), kTemporarySuffix, 0777, tempPath_);
     if (fd_ >= 0)
@@ -181,7 +182,7 @@ void PublicationFile::Commit() {
     const std::string refused = ReplaceRegularAt(AT_FDCWD, tempPath_, target_, shown_);
     if (!refused.empty()) {
         Discard();
-        throw OutputFileError(refused);
+        throw EOutputFileError(refused);
     }
     committed_ = true;
 }
@@ -199,5 +200,5 @@ void PublicationFile::Discard() {
 
 void PublicationFile::Fail(const std::string& what, int error) {
     Discard();
-    throw OutputFileError(FormatMessage(TextCannotWriteOutput(), what, std::strerror(error)));
+    throw EOutputFileError(FormatMessage(TextCannotWriteOutput(), what, std::strerror(error)));
 }

@@ -13,7 +13,7 @@
 
 // A failure to create, write or finish the output file; what() names the
 // file and the system's reason.
-class OutputFileError : public std::runtime_error {
+class EOutputFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -37,7 +37,7 @@ public:
     // nobody can guess, never through a link. The publication is a
     // program: it is created executable (as far as the umask allows).
     // A target that is not a regular file (or a link to one) is refused
-    // with OutputFileError before anything is written.
+    // with EOutputFileError before anything is written.
     explicit PublicationFile(const std::string& targetPath);
     // Removes the temporary file unless Commit succeeded.
     ~PublicationFile();

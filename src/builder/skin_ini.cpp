@@ -4,6 +4,7 @@
 #include "builder/work_list.h"
 #include "model/notifier.h"
 #include "model/text_case.h"
+#include "model/text_trim.h"
 #include "texts/message_format.h"
 #include "texts/messages.h"
 
@@ -14,9 +15,6 @@
 #include <system_error>
 
 namespace {
-
-const char kNoWorkListError[] =
-    "Nevytvořen seznam souborů a přitom zavoláno \"skins_check_and_gen\"!";
 
 bool ExistsOnDisk(const std::string& path) {
     std::error_code error;
@@ -30,7 +28,7 @@ bool InWorkList(const std::vector<TSoubor>& items, const std::string& pakName) {
 
 bool BandValid(const SkinCheckContext& c, int band) {
     const TVLProj_SkinFiles& w = c.project.Window;
-    const std::string pakName = ToUpperText(TrimBlanks(w.SkinIniPak[band]));
+    const std::string pakName = ToUpperText(TrimBlanksAndDelete(w.SkinIniPak[band]));
     return InWorkList(*c.workItems, pakName) && ExistsOnDisk(w.SkinIniDisk[band]);
 }
 
@@ -136,7 +134,7 @@ std::uint64_t ClockSkinSeed() {
 
 SkinCheckResult skins_check_and_gen(SkinCheckContext& context) {
     if (context.workItems == nullptr)
-        throw std::logic_error(kNoWorkListError);
+        throw std::logic_error(MsgSkinsBeforeWorkList);
     if (context.project.OwnSkins) {
         if (RepairOwnSkins(context))
             return SkinCheckResult::Proceed;

@@ -3,6 +3,7 @@
 #include "builder/build_observer.h"
 #include "model/notifier.h"
 #include "model/text_case.h"
+#include "model/text_trim.h"
 #include "texts/build_texts.h"
 #include "texts/message_format.h"
 #include "texts/messages.h"
@@ -30,7 +31,7 @@ struct Walk {
     std::string firstShownUpper;
 
     void File(const TFileData& file, const std::string& prefix) {
-        const std::string path = TrimBlanks(file.Path);
+        const std::string path = TrimBlanksAndDelete(file.Path);
         switch (KindOnDisk(path)) {
         case DiskKind::Regular:
             list.items.push_back({path, PackageNameOf(prefix, file.Name), 0});
@@ -67,18 +68,18 @@ struct Walk {
 
 std::string FolderPrefixOf(const std::string& parentPrefix, const std::string& folderName) {
     if (parentPrefix.empty())
-        return TrimBlanks(folderName) + '\\';
-    std::string prefix = TrimBlanks(parentPrefix);
+        return TrimBlanksAndDelete(folderName) + '\\';
+    std::string prefix = TrimBlanksAndDelete(parentPrefix);
     if (prefix.empty() || prefix.back() != '\\')
         prefix += '\\';
-    prefix += TrimBlanks(folderName);
+    prefix += TrimBlanksAndDelete(folderName);
     if (prefix.back() != '\\')
         prefix += '\\';
     return prefix;
 }
 
 std::string PackageNameOf(const std::string& prefix, const std::string& fileName) {
-    std::string name = ToUpperText(TrimBlanks(prefix) + TrimBlanks(fileName));
+    std::string name = ToUpperText(TrimBlanksAndDelete(prefix) + TrimBlanksAndDelete(fileName));
     if (!name.empty() && (name[0] == ' ' || name[0] == '/' || name[0] == '\\'))
         name.erase(0, 1);
     return name;
@@ -86,7 +87,7 @@ std::string PackageNameOf(const std::string& prefix, const std::string& fileName
 
 WorkList CollectWorkList(const TVLProject& project, BuildObserver& observer, Notifier& notifier) {
     WorkList list;
-    const std::string firstShown = TrimBlanks(project.FirstShownDiskPath);
+    const std::string firstShown = TrimBlanksAndDelete(project.FirstShownDiskPath);
     Walk walk{project, observer, notifier, list, firstShown.empty() ? "" : ToUpperText(firstShown)};
     if (project.Root)
         walk.Folder(*project.Root, "");
@@ -111,7 +112,7 @@ std::string CollisionText(const NameCollision& collision) {
 }
 
 bool IsRewrittenHtmlName(const std::string& pakName) {
-    const std::string name = ToUpperText(TrimBlanks(pakName));
+    const std::string name = ToUpperText(TrimBlanksAndDelete(pakName));
     const std::size_t dot = name.rfind('.');
     if (dot == std::string::npos)
         return false;

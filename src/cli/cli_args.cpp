@@ -42,10 +42,10 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args, const std::vector<Opt
         const std::string name = arg.substr(0, eq);
         const OptionSpec* option = FindOption(options, name);
         if (option == nullptr)
-            throw UsageError("unknown option " + name);
+            throw EUsageError("unknown option " + name);
         if (!option->takesValue) {
             if (eq != std::string::npos)
-                throw UsageError("option " + name + " takes no value");
+                throw EUsageError("option " + name + " takes no value");
             parsed.values[option->name] = "";
             continue;
         }
@@ -54,13 +54,13 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args, const std::vector<Opt
         } else if (i + 1 < args.size()) {
             parsed.values[option->name] = args[++i];
         } else {
-            throw UsageError("option " + name + " needs a value");
+            throw EUsageError("option " + name + " needs a value");
         }
     }
     if (parsed.positional.size() < minPositional)
-        throw UsageError("missing argument");
+        throw EUsageError("missing argument");
     if (parsed.positional.size() > maxPositional)
-        throw UsageError("unexpected argument " + parsed.positional[maxPositional]);
+        throw EUsageError("unexpected argument " + parsed.positional[maxPositional]);
     return parsed;
 }
 
@@ -69,7 +69,7 @@ int ParseIntOption(const std::string& option, const std::string& text, int low, 
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc() || ptr != end || text.empty() || value < low || value > high)
-        throw UsageError(option + " expects a whole number from " + std::to_string(low) + " to " +
-                         std::to_string(high) + ", not \"" + text + "\"");
+        throw EUsageError(option + " expects a whole number from " + std::to_string(low) + " to " +
+                          std::to_string(high) + ", not \"" + text + "\"");
     return value;
 }

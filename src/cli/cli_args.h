@@ -15,13 +15,13 @@ inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
 // A command line that does not fit the subcommand; exit code 2.
-class UsageError : public std::runtime_error {
+class EUsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 // A failure to report on stderr; exit code 1.
-class CommandError : public std::runtime_error {
+class ECommandError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -46,10 +46,10 @@ struct ParsedArgs {
 
 // Parses args (after the subcommand). "--help"/"-h" anywhere sets help and
 // stops checking. "--name=value" and "--name value" are both accepted.
-// Throws UsageError for unknown options, missing values or a positional
+// Throws EUsageError for unknown options, missing values or a positional
 // count outside [minPositional, maxPositional].
 ParsedArgs ParseArgs(const std::vector<std::string>& args, const std::vector<OptionSpec>& options,
                      std::size_t minPositional, std::size_t maxPositional);
 
-// A whole number in [low, high] given to `option`, or a UsageError.
+// A whole number in [low, high] given to `option`, or a EUsageError.
 int ParseIntOption(const std::string& option, const std::string& text, int low, int high);

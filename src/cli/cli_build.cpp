@@ -42,8 +42,8 @@ std::optional<std::uint64_t> SeedFromEnvironment() {
     const char* end = epoch + std::char_traits<char>::length(epoch);
     auto [ptr, ec] = std::from_chars(epoch, end, value);
     if (ec != std::errc() || ptr != end)
-        throw UsageError("SOURCE_DATE_EPOCH must be a whole number of seconds, not \"" +
-                         std::string(epoch) + "\"");
+        throw EUsageError("SOURCE_DATE_EPOCH must be a whole number of seconds, not \"" +
+                          std::string(epoch) + "\"");
     return value;
 }
 
@@ -90,9 +90,9 @@ int RunBuild(const Args& args) {
     }
     const std::optional<std::string> output = parsed.Value("--output");
     if (!output || output->empty())
-        throw UsageError("build needs the output file: -o OUT");
+        throw EUsageError("build needs the output file: -o OUT");
     if (parsed.Has("--yes") && parsed.Has("--no"))
-        throw UsageError("give either --yes or --no, not both");
+        throw EUsageError("give either --yes or --no, not both");
     unsigned threads = 0;
     if (auto text = parsed.Value("--threads"))
         threads = static_cast<unsigned>(ParseIntOption("--threads", *text, 1, 256));
@@ -109,7 +109,7 @@ int RunBuild(const Args& args) {
     const std::string firstShown = project.FirstShownDiskPath;
     if (project.FirstShownPakPath.find_first_not_of(' ') == std::string::npos ||
         !std::filesystem::exists(firstShown, error))
-        throw CommandError(parsed.positional[0] + ": " + MsgFirstViewedMissing);
+        throw ECommandError(parsed.positional[0] + ": " + MsgFirstViewedMissing);
 
     BuildSettings settings = CurrentBuildSettings();
     if (memory)

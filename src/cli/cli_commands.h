@@ -1,7 +1,7 @@
 // The subcommands of tomebind3-cli. Each takes the arguments after its
 // name, writes its output to stdout and its problems to stderr, and
 // returns the exit code (0 success, 1 failure). Usage errors are thrown as
-// UsageError (exit code 2); failures may also be thrown as CommandError.
+// EUsageError (exit code 2); failures may also be thrown as ECommandError.
 #pragma once
 
 #include <string>
@@ -24,7 +24,7 @@ int RunSet(const Args& args);
 void LoadCliSettings(const std::string& lang);
 
 // Opens a project file for the command line; the project's FileName is
-// its absolute path. Throws CommandError naming the file when it cannot be
+// its absolute path. Throws ECommandError naming the file when it cannot be
 // opened.
 struct TVLProject;
 void OpenProjectFile(TVLProject& project, const std::string& path);

@@ -45,7 +45,7 @@ void Choose(TVLProject& project, const std::string& option, const std::string& p
             EntryRole role) {
     TFileData* entry = FindEntryByPakPath(*project.Root, pakPath);
     if (entry == nullptr)
-        throw CommandError(option + " \"" + pakPath +
+        throw ECommandError(option + " \"" + pakPath +
                            "\" names no file of the project (see `tomebind3-cli info` for the "
                            "names, e.g. book\\texts\\index.htm)");
     ChooseRole(project, *entry, role);
@@ -70,16 +70,16 @@ int RunNew(const Args& args) {
     }
     const std::optional<std::string> output = parsed.Value("--output");
     if (!output || output->empty())
-        throw UsageError("new needs the project file: -o PROJECT.vlp");
+        throw EUsageError("new needs the project file: -o PROJECT.vlp");
     const std::string source = parsed.positional[0];
     std::error_code error;
     if (!fs::is_directory(source, error))
-        throw CommandError(source + ": not a folder");
+        throw ECommandError(source + ": not a folder");
     LoadCliSettings("");
     // Refused before the folder is read, so nothing is done for an output
     // that could never receive the project.
     if (const OutputTarget target = ResolveOutputTarget(*output); !target.Ok())
-        throw CommandError(target.refusal);
+        throw ECommandError(target.refusal);
     TVLProject project;
     ResetProject(project, ProjectDefaults);
     project.IsNew = 1;
@@ -89,7 +89,7 @@ int RunNew(const Args& args) {
     const InsertResult inserted = InsertDiskFolder(project, nullptr, FolderName(source), folder,
                                                    InsertMode::ContentIntoRoot, notifier);
     if (inserted.status != InsertStatus::Inserted)
-        throw CommandError(source + ": the folder could not be inserted");
+        throw ECommandError(source + ": the folder could not be inserted");
     for (const std::string& problem : inserted.problems)
         std::cerr << "warning: left out " << problem << '\n';
     project.ProjName = parsed.Value("--name").value_or(FolderName(source));
@@ -107,10 +107,10 @@ int RunNew(const Args& args) {
     const ProjectSaveResult saved =
         WriteProjectFile(project, fs::absolute(*output, error).string(), notifier);
     if (saved.Status == ProjectSaveStatus::FolderMissing)
-        throw CommandError(*output + ": its folder does not exist");
+        throw ECommandError(*output + ": its folder does not exist");
     if (!saved.Saved())
-        throw CommandError(saved.Error.empty() ? *output + ": cannot write the project file"
-                                               : saved.Error);
+        throw ECommandError(saved.Error.empty() ? *output + ": cannot write the project file"
+                                                : saved.Error);
     std::cout << "Project \"" << project.ProjName << "\" written to " << *output << ": "
               << CountFiles(*project.Root) << " files";
     if (!project.FirstShownPakPath.empty())

@@ -39,7 +39,7 @@ Publication OpenPublication(const std::string& path) {
     try {
         return Publication::Open(path);
     } catch (const std::exception& error) {
-        throw CommandError(error.what());
+        throw ECommandError(error.what());
     }
 }
 

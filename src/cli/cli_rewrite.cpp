@@ -25,13 +25,13 @@ constexpr std::uintmax_t kMaxPageSize = 256u << 20;
 std::string ReadPage(const std::string& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
-        throw CommandError(path + ": no such file");
+        throw ECommandError(path + ": no such file");
     if (std::filesystem::file_size(path, error) > kMaxPageSize)
-        throw CommandError(path + ": too big for an HTML page");
+        throw ECommandError(path + ": too big for an HTML page");
     std::ifstream in(path, std::ios::binary);
     std::string text{std::istreambuf_iterator<char>(in), {}};
     if (!in && !in.eof())
-        throw CommandError(path + ": cannot be read");
+        throw ECommandError(path + ": cannot be read");
     return text;
 }
 
@@ -45,7 +45,7 @@ int RunRewrite(const Args& args) {
     }
     std::string pakName = parsed.Value("--pak-name").value_or("");
     if (pakName.empty())
-        throw UsageError("rewrite needs the name inside the publication: --pak-name NAME");
+        throw EUsageError("rewrite needs the name inside the publication: --pak-name NAME");
     // The builder hands the rewriter upper-case names with "\" between folders.
     std::replace(pakName.begin(), pakName.end(), '/', '\\');
     pakName = ToUpperText(pakName);

@@ -46,11 +46,11 @@ struct Assignment {
 Assignment ReadAssignment(const std::string& argument) {
     const std::size_t eq = argument.find('=');
     if (eq == std::string::npos)
-        throw UsageError("expected KEY=VALUE, not \"" + argument + "\"");
+        throw EUsageError("expected KEY=VALUE, not \"" + argument + "\"");
     const std::string key = argument.substr(0, eq);
     const SettingField* field = FindSettingField(key);
     if (field == nullptr)
-        throw UsageError("unknown key \"" + key + "\" (see tomebind3-cli set --help)");
+        throw EUsageError("unknown key \"" + key + "\" (see tomebind3-cli set --help)");
     return {field, argument.substr(eq + 1)};
 }
 
@@ -73,13 +73,13 @@ int RunSet(const Args& args) {
     for (const Assignment& assignment : assignments) {
         const std::string refused = ApplySetting(project, *assignment.field, assignment.value);
         if (!refused.empty())
-            throw CommandError(path + ": " + refused + "; the project was not changed");
+            throw ECommandError(path + ": " + refused + "; the project was not changed");
     }
 
     ConsoleNotifier notifier(std::cerr, std::nullopt);
     const ProjectSaveResult saved = WriteProjectFile(project, project.FileName, notifier);
     if (!saved.Saved())
-        throw CommandError(saved.Error.empty() ? path + ": cannot write the project file"
+        throw ECommandError(saved.Error.empty() ? path + ": cannot write the project file"
                                                : saved.Error);
     for (const Assignment& assignment : assignments)
         std::cout << assignment.field->key << '=' << FormatSetting(project, *assignment.field)

@@ -18,7 +18,7 @@ void LoadCliSettings(const std::string& lang) {
     else if (lang == "cs")
         Language = 0;
     else if (!lang.empty())
-        throw UsageError("--lang expects cs or en, not \"" + lang + "\"");
+        throw EUsageError("--lang expects cs or en, not \"" + lang + "\"");
     AssignMessages();
 }
 
@@ -39,17 +39,17 @@ public:
 void OpenProjectFile(TVLProject& project, const std::string& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
-        throw CommandError(path + ": no such project file");
+        throw ECommandError(path + ": no such project file");
     CollectingNotifier notifier;
     bool opened = false;
     try {
         // Commands that care about files missing on disk look for themselves.
         opened = ReadProjectFile(project, path, notifier);
     } catch (const std::exception& failure) {
-        throw CommandError(failure.what());
+        throw ECommandError(failure.what());
     }
     if (!opened)
-        throw CommandError(path + ": " +
-                           (notifier.text.empty() ? MsgCannotOpenProject : notifier.text));
+        throw ECommandError(path + ": " +
+                            (notifier.text.empty() ? MsgCannotOpenProject : notifier.text));
     project.FileName = std::filesystem::absolute(path, error).string();
 }

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
             continue;
         try {
             return command.run(args);
-        } catch (const UsageError& error) {
+        } catch (const EUsageError& error) {
             std::cerr << "tomebind3-cli " << name << ": " << error.what() << "\n"
                       << "Try: tomebind3-cli " << name << " --help\n";
             return kExitUsage;

@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, 11> kLinkTags = {
     "A", "AREA", "IMG", "LINK", "FRAME", "BODY", "FRAMESET", "META", "TABLE", "DIV", "TD"};
 constexpr std::size_t kLongestLinkTagBytes = 8 * 4;
 
-std::string_view TrimBlanks(std::string_view s) {
+std::string_view TrimHtmlBlanks(std::string_view s) {
     while (!s.empty() && IsHtmlBlank(s.front()))
         s.remove_prefix(1);
     while (!s.empty() && IsHtmlBlank(s.back()))
@@ -164,7 +164,7 @@ tag_t ParseTag(std::string_view inside) {
     const std::string_view token = NextToken(inside, pos);
     if (token.empty())
         return tag;
-    tag.Text = std::string(TrimBlanks(token));
+    tag.Text = std::string(TrimHtmlBlanks(token));
     tag.Attributes.emplace();
     if (IsLinkTag(tag.Text)) {
         tag.Parsed = true;

@@ -1,6 +1,7 @@
 #include "html/html_text.h"
 
 #include "model/text_case.h"
+#include "model/text_trim.h"
 
 std::string UpperText(std::string_view text) {
     // Two plain passes the compiler can vectorise: one to see whether any
@@ -16,16 +17,8 @@ std::string UpperText(std::string_view text) {
     return upper;
 }
 
-std::string_view TrimSpaces(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
 bool IsNamed(std::string_view text, std::string_view upperName) {
-    text = TrimSpaces(text);
+    text = TrimBlanks(text);
     for (char c : text)
         if (static_cast<unsigned char>(c) >= 0x80)
             return UpperText(text) == upperName;

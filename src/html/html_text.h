@@ -11,6 +11,3 @@ std::string UpperText(std::string_view text);
 // True when `text`, without surrounding blanks and in upper case, is
 // `upperName`; ASCII names are compared in place.
 bool IsNamed(std::string_view text, std::string_view upperName);
-
-// Removes leading and trailing spaces and control characters.
-std::string_view TrimSpaces(std::string_view text);

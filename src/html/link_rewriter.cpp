@@ -1,6 +1,7 @@
 #include "html/link_rewriter.h"
 
 #include "html/style_rewriting.h"
+#include "model/text_trim.h"
 
 #include "model/atomic_file.h"
 #include "texts/message_format.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr const char* kDebugSaveCaption = "Info";
 
 std::string UpperName(std::string_view name) {
-    return UpperText(TrimSpaces(name));
+    return UpperText(TrimBlanks(name));
 }
 
 // The attribute that carries the link of a tag with upper-case name `tag`.
@@ -66,7 +67,7 @@ RewriteCounts PageRewriter::Run(ElementList& elements) {
         const std::string name = UpperName(element.Text);
         if (name == "STYLE"sv) {
             if (i + 1 == elements.size())
-                throw HtmlRewriteError("a STYLE tag ends the page");
+                throw EHtmlRewriteError("a STYLE tag ends the page");
             const std::size_t end = SheetEnd(elements, i + 1);
             for (std::size_t k = i + 1; k < end; ++k)
                 StyleElement(elements[k]);
@@ -208,13 +209,13 @@ void PageRewriter::RefreshRule(tag_t& tag) {
     std::string_view target = value.substr(std::min(pos, value.size()));
     const std::size_t equals = target.find('=');
     target = equals == std::string_view::npos ? std::string_view() : target.substr(equals);
-    target = TrimSpaces(target);
+    target = TrimBlanks(target);
     if (target.starts_with('='))
         target.remove_prefix(1);
-    target = TrimSpaces(target);
+    target = TrimBlanks(target);
     if (target.ends_with(closingQuote))
         target.remove_suffix(1);
-    target = TrimSpaces(target);
+    target = TrimBlanks(target);
 
     ++counts_.Changes;
     // Always quoted: the blank after ";" would end an unquoted value and

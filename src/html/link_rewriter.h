@@ -33,7 +33,7 @@ struct RewriteResult {
 };
 
 // Raised by RewriteLinks for a page it cannot rewrite.
-class HtmlRewriteError : public std::runtime_error {
+class EHtmlRewriteError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

@@ -1,5 +1,6 @@
 #include "html/path_rewriting.h"
 
+#include "model/text_trim.h"
 #include "texts/message_format.h"
 #include "texts/messages.h"
 
@@ -173,7 +174,7 @@ std::string UrlPathInPlace(std::string&& path) {
 } // namespace
 
 bool IsAbsoluteUrl(std::string_view upperText) {
-    std::string_view s = TrimSpaces(upperText);
+    std::string_view s = TrimBlanks(upperText);
     while (!s.empty() && !IsLetter(s.front()))
         s.remove_prefix(1);
     for (std::string_view scheme : kAbsoluteSchemes)
@@ -208,7 +209,7 @@ std::string ToUrlPath(std::string_view path) {
 }
 
 std::string RewriteLink(std::string_view value, const TSoubor& item, const RewriteReport& report) {
-    const LinkStart start = UpperStart(TrimSpaces(value));
+    const LinkStart start = UpperStart(TrimBlanks(value));
     std::string_view upper = start.Upper;
     DropLeading(upper, '\'');
     if (start.Whole)

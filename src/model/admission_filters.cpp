@@ -1,6 +1,7 @@
 #include "model/admission_filters.h"
 
 #include "model/text_case.h"
+#include "model/text_trim.h"
 
 #include <ctime>
 #include <sys/stat.h>

@@ -1,6 +1,7 @@
 #include "model/project_model.h"
 
 #include "model/admission_filters.h"
+#include "model/text_trim.h"
 
 #include <cstring>
 
@@ -19,14 +20,6 @@ void InitDefaultTexts(TPak_Texty& texts) {
                        "nebo pravým tlačítkem myši.";
     texts.HotspotOverSnd = "ZVUKY\\OVER.WAV";
     texts.HotspotClickSnd = "ZVUKY\\CLICK.WAV";
-}
-
-std::string TrimSpaces(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    const auto last = s.find_last_not_of(' ');
-    return s.substr(first, last - first + 1);
 }
 
 } // namespace

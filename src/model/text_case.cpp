@@ -93,21 +93,3 @@ std::string ToUpperText(const std::string& text) {
     }
     return out;
 }
-
-namespace {
-
-bool IsBlank(unsigned char c) {
-    return c == ' ' || c < 0x20 || c == 0x7F;
-}
-
-} // namespace
-
-std::string TrimBlanks(const std::string& text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsBlank(static_cast<unsigned char>(text[begin])))
-        ++begin;
-    while (end > begin && IsBlank(static_cast<unsigned char>(text[end - 1])))
-        --end;
-    return text.substr(begin, end - begin);
-}

@@ -6,5 +6,3 @@
 
 std::string ToUpperText(const std::string& text);
 
-// Removes leading and trailing spaces and control characters.
-std::string TrimBlanks(const std::string& text);

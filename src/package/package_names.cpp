@@ -1,18 +1,12 @@
 #include "package/package_names.h"
 
 #include "model/text_case.h"
+#include "model/text_trim.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
-
-std::string Trimmed(const std::string& text) {
-    const auto blank = [](unsigned char c) { return c <= ' '; };
-    auto first = std::find_if_not(text.begin(), text.end(), blank);
-    auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
-    return first < last ? std::string(first, last) : std::string();
-}
 
 // Joins steps, folding "." and "..": a ".." above the root is dropped.
 std::string FoldSteps(const std::string& slashed) {
@@ -22,7 +16,7 @@ std::string FoldSteps(const std::string& slashed) {
         std::size_t end = slashed.find('\\', pos);
         if (end == std::string::npos)
             end = slashed.size();
-        const std::string step = Trimmed(slashed.substr(pos, end - pos));
+        const std::string step = TrimBlanks(slashed.substr(pos, end - pos));
         if (step == "..") {
             if (!steps.empty())
                 steps.pop_back();

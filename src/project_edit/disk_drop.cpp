@@ -5,6 +5,7 @@
 
 #include "model/admission_filters.h"
 #include "model/text_case.h"
+#include "model/text_trim.h"
 #include "texts/message_format.h"
 #include "texts/messages.h"
 
@@ -44,7 +45,7 @@ TFileData* AddDroppedFile(TVLProject& project, TDirData& folder, const std::stri
                       MsgIcon::Error);
         return nullptr;
     }
-    const std::string name = TrimBlanks(NameOfPath(path));
+    const std::string name = TrimBlanksAndDelete(NameOfPath(path));
     if (name.empty() || IsSkippedFile(project, name) || !IsRegularDiskFile(path))
         return nullptr;
     const TMyFileInfo details = GetFileDetails(path);

@@ -4,6 +4,7 @@
 #include "project_edit/folder_lookup.h"
 
 #include "model/text_case.h"
+#include "model/text_trim.h"
 #include "texts/messages.h"
 
 #include <algorithm>
@@ -50,13 +51,13 @@ TDirData& NewFolder(TVLProject& project, TDirData* parent) {
 
 RenameResult RenameFolder(TVLProject& project, TDirData& folder, const std::string& text) {
     RenameResult result;
-    if (folder.Parent == nullptr || TrimBlanks(text).empty())
+    if (folder.Parent == nullptr || TrimBlanksAndDelete(text).empty())
         return result;
     // The folder itself is no rival for its own name: confirming it
     // unchanged, or changed only in letter case, appends nothing. The
     // blanks go before the "$" are appended, so the tree shows the name
     // that is stored.
-    result.caption = UniqueSubfolderName(*folder.Parent, TrimBlanks(text), &folder);
+    result.caption = UniqueSubfolderName(*folder.Parent, TrimBlanksAndDelete(text), &folder);
     result.applied = true;
     if (folder.Name != result.caption) {
         folder.Name = result.caption;

@@ -7,6 +7,7 @@
 
 #include "model/admission_filters.h"
 #include "model/text_case.h"
+#include "model/text_trim.h"
 #include "texts/messages.h"
 
 #include <utility>
@@ -24,7 +25,7 @@ int AddListedFiles(TVLProject& project, const std::string& path, const DiskListi
     for (const DiskEntry& entry : listing.entries) {
         if (entry.IsFolder())
             continue;
-        const std::string name = TrimBlanks(entry.name);
+        const std::string name = TrimBlanksAndDelete(entry.name);
         if (name.empty() || name == "." || name == ".." || IsSkippedFile(project, name))
             continue;
         // The path keeps the name as on disk, so that a name with blanks at
@@ -155,7 +156,7 @@ TDirData& NewSubfolderFor(TDirData& parent, const std::string& name) {
 }
 
 std::string DisplayNameOf(const std::string& name, const std::string& path) {
-    if (!TrimBlanks(name).empty())
+    if (!TrimBlanksAndDelete(name).empty())
         return name;
     std::string trimmed = path;
     while (trimmed.size() > 1 && trimmed.back() == '/')

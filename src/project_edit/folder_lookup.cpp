@@ -1,6 +1,7 @@
 #include "project_edit/folder_lookup.h"
 
 #include "model/text_case.h"
+#include "model/text_trim.h"
 
 #include <algorithm>
 
@@ -11,7 +12,7 @@ std::string JoinDiskPath(const std::string& folder, const std::string& name) {
 }
 
 std::string CaselessKey(const std::string& text) {
-    return ToUpperText(TrimBlanks(text));
+    return ToUpperText(TrimBlanksAndDelete(text));
 }
 
 bool HasSubfolderNamed(const TDirData& parent, const std::string& name, const TDirData* except) {
@@ -69,7 +70,7 @@ bool FolderIndex::AddPathIfNew(const std::string& path) {
 }
 
 bool IsDriveRoot(const std::string& path) {
-    const std::string trimmed = TrimBlanks(path);
+    const std::string trimmed = TrimBlanksAndDelete(path);
     if (!trimmed.empty() && trimmed.find_first_not_of('/') == std::string::npos)
         return true;
     if (trimmed.size() != 3 || trimmed[1] != ':' || (trimmed[2] != '\\' && trimmed[2] != '/'))

@@ -7,6 +7,7 @@
 
 #include "model/admission_filters.h"
 #include "model/text_case.h"
+#include "model/text_trim.h"
 #include "texts/messages.h"
 
 #include <unordered_map>
@@ -81,7 +82,7 @@ SyncResult RunSynchronisation(TVLProject& project, TDirData& folder, const std::
     EntriesByPath known = IndexEntries(folder);
     const std::string added = LocalNowText();
     for (const DiskEntry& entry : listing.entries) {
-        const std::string name = TrimBlanks(entry.name);
+        const std::string name = TrimBlanksAndDelete(entry.name);
         if (!entry.IsRegularFile() || name.empty() || name == "." || name == ".." ||
             IsSkippedFile(project, name))
             continue;

@@ -1,6 +1,7 @@
 #include "project_ui/file_selection_rules.h"
 
 #include "model/text_case.h"
+#include "model/text_trim.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ bool NameMatches(SelectionRule rule, const std::string& text, const std::string&
     case SelectionRule::Contains:
         return name.find(text) != std::string::npos;
     case SelectionRule::Extension:
-        return TrimBlanks(ext) == "." + text;
+        return TrimBlanksAndDelete(ext) == "." + text;
     default:
         return false;
     }
@@ -40,7 +41,7 @@ bool UsesText(SelectionRule rule) {
 }
 
 std::string RuleText(SelectionRule rule, const std::string& typed) {
-    std::string text = ToUpperText(TrimBlanks(typed));
+    std::string text = ToUpperText(TrimBlanksAndDelete(typed));
     if (rule != SelectionRule::Extension)
         return text;
     const std::size_t first = text.find_first_not_of('.');

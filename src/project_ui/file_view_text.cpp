@@ -2,6 +2,7 @@
 
 #include "html/link_rewriter.h"
 #include "model/text_case.h"
+#include "model/text_trim.h"
 #include "project_ui/project_file_rows.h"
 #include "texts/bilingual.h"
 #include "texts/message_format.h"
@@ -72,7 +73,7 @@ std::string RewrittenForPackage(const std::string& page, const TFileData& entry,
 } // namespace
 
 bool IsViewedAsHtml(const TFileData& entry) {
-    const std::string ext = ToUpperText(TrimBlanks(ExtensionOf(entry.Path)));
+    const std::string ext = ToUpperText(TrimBlanksAndDelete(ExtensionOf(entry.Path)));
     return ext == ".HTM" || ext == ".HTML";
 }
 

@@ -2,11 +2,12 @@
 
 #include "model/admission_filters.h"
 #include "model/text_case.h"
+#include "model/text_trim.h"
 
 namespace {
 
 std::string TrimmedUpper(const std::string& text) {
-    return ToUpperText(TrimBlanks(text));
+    return ToUpperText(TrimBlanksAndDelete(text));
 }
 
 void RefreshFromDisk(TFileData& entry) {

@@ -5,6 +5,17 @@
 
 #include <string>
 
+// The general text, shown when nothing more fitting is.
+inline constexpr unsigned kHelpGeneral = 0;
+// The workflow steps (topics 1..8 belong to the dialogs that show them).
+inline constexpr unsigned kHelpStepMissingFiles = 100;
+inline constexpr unsigned kHelpStepChooseOutput = 101;
+inline constexpr unsigned kHelpStepWorking = 102;
+inline constexpr unsigned kHelpStepInsertFiles = 103;
+inline constexpr unsigned kHelpStepChooseFirstViewed = 104;
+inline constexpr unsigned kHelpStepSettingsThenBuild = 105;
+inline constexpr unsigned kHelpStepNoProject = 106;
+
 // Topic 1..8 or step 100..106; any other number gives the general text.
 // The texts are Czech in both interface languages.
 std::string HelpText(unsigned number);

@@ -267,14 +267,14 @@ void MainWindow::ConnectCommands() {
     for (QAction* action : {a.open, a.toolOpen})
         on(action, [&c] { c.OpenProject(false, {}); });
     for (QAction* action : {a.save, a.toolSave})
-        on(action, [&c] { c.SaveProject(false, false, false); });
-    on(a.saveAs, [&c] { c.SaveProject(true, false, false); });
+        on(action, [&c] { c.SaveProject({}); });
+    on(a.saveAs, [&c] { c.SaveProject({.saveAs = true}); });
     on(a.close, [&c] { c.CloseProject(); });
     on(a.exit, [this] { close(); });
     for (QAction* action : {a.build, a.toolBuild})
         on(action, [&c] { c.BuildPublication(); });
     for (QAction* action : {a.publicationSettings, a.toolPublicationSettings})
-        on(action, [this] { windows_->ShowPublicationSettings(-1); });
+        on(action, [this] { windows_->ShowPublicationSettings(kLastShownSettingsPage); });
     for (QAction* action : {a.programSettings, a.toolProgramSettings})
         on(action, [this] {
             dialogs_->ShowProgramSettings();

@@ -4,7 +4,9 @@
 #include "model/program_settings.h"
 #include "model/project_file.h"
 #include "model/project_model.h"
+#include "model/text_trim.h"
 #include "settings/settings_store.h"
+#include "shell/help_topics.h"
 #include "shell/project_dialogs.h"
 #include "shell/project_readiness.h"
 #include "shell/project_windows.h"
@@ -27,14 +29,6 @@ bool FileExists(const std::string& path) {
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
-std::string Trim(const std::string& text) {
-    const char* blanks = " \t\r\n";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 std::string FolderOf(const std::string& path) {
     return std::filesystem::path(path).parent_path().string();
 }
@@ -46,8 +40,7 @@ std::string NameOf(const std::string& path) {
 // Literal pairs of the save outcome: the catalogue has no text for a save
 // that wrote nothing.
 std::string NotSavedText(const std::string& path) {
-    return Language == 1 ? "The project was not saved to\n" + path
-                         : "Projekt nebyl uložen do souboru\n" + path;
+    return Choose({"Projekt nebyl uložen do souboru\n", "The project was not saved to\n"}) + path;
 }
 
 // Holds back the loader's own boxes, so that a file that cannot be opened
@@ -93,7 +86,7 @@ bool ProjectController::PrepareProject(const PrepareOptions& o) {
         ResetProject(project_);
         project_.Modified = 0;
         project_.IsNew = 1;
-        project_.ProjName = Language != 0 ? "Project" : "Projekt";
+        project_.ProjName = Choose({"Projekt", "Project"});
         project_.Root = std::make_unique<TDirData>();
         view_.SetCaption(kTitle + " - " + project_.ProjName);
         projectOpen_ = true;
@@ -141,7 +134,7 @@ bool ProjectController::PrepareProject(const PrepareOptions& o) {
 // The wizard's folder becomes the content of the root folder.
 void ProjectController::FinishWizardProject() {
     dialogs_->ShowWait("", "");
-    std::string folder = Trim(windows_->WizardSourceFolder());
+    std::string folder = TrimTypedBlanks(windows_->WizardSourceFolder());
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
     if (folder.empty()) {
@@ -164,11 +157,20 @@ void ProjectController::FinishWizardProject() {
 }
 
 void ProjectController::NewWithWizard() {
-    PrepareProject({true, true, true, true, true, true});
+    PrepareProject({.askSave = true,
+                    .makeNew = true,
+                    .startTree = true,
+                    .useWizard = true,
+                    .showSteps = true,
+                    .openWindows = true});
 }
 
 void ProjectController::NewWithoutWizard() {
-    if (PrepareProject({true, true, true, false, true, true}))
+    if (PrepareProject({.askSave = true,
+                        .makeNew = true,
+                        .startTree = true,
+                        .showSteps = true,
+                        .openWindows = true}))
         project_.IsNew = 1;
 }
 
@@ -185,20 +187,20 @@ bool ProjectController::AskSaveIfOpen() {
     return true;
 }
 
-bool ProjectController::SaveProject(bool saveAs, bool ask, bool cancelAborts) {
+bool ProjectController::SaveProject(const SaveOptions& o) {
     if (!projectOpen_)
         return true;
-    if (ask) {
+    if (o.ask) {
         const MsgAnswer answer = notifier_.Ask(
             MsgQuestionCaption, project_.IsNew ? MsgSaveNewProjectAsk : MsgSaveChangesAsk,
             MsgIcon::Question, MsgButtons::YesNoCancel);
-        if (answer == MsgAnswer::Cancel && cancelAborts)
+        if (answer == MsgAnswer::Cancel && o.cancelAborts)
             return false;
         if (answer == MsgAnswer::No)
             return true;
     }
-    const SaveOutcome outcome = SaveWithDialogIfNeeded(saveAs);
-    return !(cancelAborts && outcome == SaveOutcome::Failed);
+    const SaveOutcome outcome = SaveWithDialogIfNeeded(o.saveAs);
+    return !(o.cancelAborts && outcome == SaveOutcome::Failed);
 }
 
 ProjectController::SaveOutcome ProjectController::SaveWithDialogIfNeeded(bool saveAs) {
@@ -211,7 +213,7 @@ ProjectController::SaveOutcome ProjectController::SaveWithDialogIfNeeded(bool sa
             return SaveOutcome::Failed;
         project_.FileName = *chosen;
         view_.SetCaption(kTitle + " - " + project_.FileName);
-        view_.SetStatusText(Language == 1 ? "Saved ..." : "Uloženo ...");
+        view_.SetStatusText(Choose({"Uloženo ...", "Saved ..."}));
         notifier_.Beep();
         project_.Modified = 0;
         project_.IsNew = 0;
@@ -248,7 +250,7 @@ bool ProjectController::WriteTo(const std::string& path) {
 }
 
 bool ProjectController::CloseProject() {
-    if (project_.Modified && !SaveProject(false, true, true))
+    if (project_.Modified && !SaveProject({.ask = true, .cancelAborts = true}))
         return false;
     closingProjectWindow_ = true;
     try {
@@ -263,12 +265,12 @@ bool ProjectController::CloseProject() {
     view_.EnableProjectCommands(false);
     projectOpen_ = false;
     view_.RefreshReadiness();
-    dialogs_->ShowHelpStep(106);
+    dialogs_->ShowHelpStep(kHelpStepNoProject);
     return true;
 }
 
 bool ProjectController::ConfirmExit() {
-    if (project_.Modified && !SaveProject(false, true, true))
+    if (project_.Modified && !SaveProject({.ask = true, .cancelAborts = true}))
         return false;
     closingProjectWindow_ = true;
     return true;
@@ -312,7 +314,7 @@ bool ProjectController::OpenProject(bool fromArgument, const std::string& path) 
 }
 
 bool ProjectController::LoadProjectFile(const std::string& file) {
-    PrepareProject({false, true, false, false, false, false});
+    PrepareProject({.makeNew = true});
     FreeDirTree(project_.Root);
     view_.ProcessPendingEvents();
     std::vector<TFileData*> missing;
@@ -325,7 +327,7 @@ bool ProjectController::LoadProjectFile(const std::string& file) {
     project_.FileName = file;
     project_.Modified = 0;
     project_.IsNew = 0;
-    PrepareProject({false, false, false, false, false, true});
+    PrepareProject({.openWindows = true});
     projectOpen_ = true;
     windows_->RebuildTree();
     view_.RefreshReadiness();
@@ -336,8 +338,8 @@ bool ProjectController::LoadProjectFile(const std::string& file) {
         return true;
     view_.SetStatusText(MsgListingNotFound);
     view_.ProcessPendingEvents();
-    view_.SetStatusText(Language == 1 ? "Ready..." : "Připraven");
-    dialogs_->ShowHelpStep(100);
+    view_.SetStatusText(Choose({"Připraven", "Ready..."}));
+    dialogs_->ShowHelpStep(kHelpStepMissingFiles);
     view_.ShowMissingFiles({missing.begin(), missing.end()});
     return true;
 }
@@ -357,11 +359,12 @@ void ProjectController::RefuseProject(const std::string& file, const std::string
 }
 
 void ProjectController::BuildPublication() {
-    if (Trim(project_.FirstShownPakPath).empty() || !FileExists(project_.FirstShownDiskPath)) {
+    if (TrimTypedBlanks(project_.FirstShownPakPath).empty() ||
+        !FileExists(project_.FirstShownDiskPath)) {
         notifier_.Show(MsgProjectNotSet, MsgFirstViewedMissing, MsgIcon::Error);
         return;
     }
-    dialogs_->ShowHelpStep(101);
+    dialogs_->ShowHelpStep(kHelpStepChooseOutput);
     BuildWindow* window = dialogs_->CreateBuildWindow();
     view_.ProcessPendingEvents();
     // Beside the project file when there is one; otherwise the first build
@@ -376,18 +379,18 @@ void ProjectController::BuildPublication() {
     window->RefreshFigures();
     const auto output = fileDialogs_.ChoosePublicationPath(project_.ProjName, folder);
     if (output) {
-        dialogs_->ShowHelpStep(102);
+        dialogs_->ShowHelpStep(kHelpStepWorking);
         ProgramSettings.LastOutputFileName = *output;
         window->RefreshFigures();
         const BuildResult built = window->Build(project_, *output);
         if (built.settingsRequested) {
             window->CloseWindow();
-            windows_->ShowPublicationSettings(2);
+            windows_->ShowPublicationSettings(kSkinSettingsPage);
         }
     } else {
         window->CloseWindow();
     }
-    dialogs_->ShowHelpStep(0);
+    dialogs_->ShowHelpStep(kHelpGeneral);
 }
 
 void ProjectController::ProjectEdited() {

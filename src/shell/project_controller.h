@@ -22,6 +22,15 @@ struct PrepareOptions {
     bool openWindows = false;
 };
 
+// How SaveProject behaves: `saveAs` always asks for a file name; `ask`
+// first asks whether to save at all; `cancelAborts` makes a cancelled
+// question or a failed save answer false.
+struct SaveOptions {
+    bool saveAs = false;
+    bool ask = false;
+    bool cancelAborts = false;
+};
+
 class ProjectController {
 public:
     ProjectController(TVLProject& project, Notifier& notifier, ShellView& view,
@@ -52,7 +61,7 @@ public:
     bool AskSaveIfOpen();
     // False when `ask` and `cancelAborts` are set and the user cancelled,
     // and, with `cancelAborts`, when the save did not write.
-    bool SaveProject(bool saveAs, bool ask, bool cancelAborts);
+    bool SaveProject(const SaveOptions& options);
     // True when a project was loaded.
     bool OpenProject(bool fromArgument, const std::string& path);
     // False when the user kept the project open (cancelled the question).

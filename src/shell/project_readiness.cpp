@@ -1,6 +1,7 @@
 #include "shell/project_readiness.h"
 
 #include "model/project_model.h"
+#include "shell/help_topics.h"
 
 #include <filesystem>
 #include <system_error>
@@ -25,14 +26,14 @@ Readiness ProjectReadiness(const TVLProject& project, bool projectOpen) {
 
 int HelpStepFor(const TVLProject& project, bool projectOpen) {
     if (!projectOpen)
-        return 106;
+        return kHelpStepNoProject;
     switch (ProjectReadiness(project, projectOpen)) {
     case Readiness::Empty:
-        return 103;
+        return kHelpStepInsertFiles;
     case Readiness::NoFirstViewed:
-        return 104;
+        return kHelpStepChooseFirstViewed;
     case Readiness::Ready:
         break;
     }
-    return 105;
+    return kHelpStepSettingsThenBuild;
 }

@@ -7,6 +7,10 @@
 
 #include <string>
 
+// Pages of the publication settings window that others open it on.
+inline constexpr int kLastShownSettingsPage = -1;
+inline constexpr int kSkinSettingsPage = 2; // where a missing skin INI is chosen
+
 class ProjectWindows {
 public:
     virtual ~ProjectWindows() = default;
@@ -40,8 +44,9 @@ public:
     virtual void ShowDiskFilesWindow() {}
     virtual void MinimiseProjectWindows() {}
 
-    // Publication settings window, modal, on page `page` (0-based) or the
-    // page it last showed when `page` is negative.
+    // Publication settings window, modal, on page `page` (0-based: the
+    // named pages below) or the page it last showed when `page` is
+    // kLastShownSettingsPage.
     virtual void ShowPublicationSettings(int page) { (void)page; }
     // Project file list in its management mode, modal.
     virtual void ShowProjectFileList() {}

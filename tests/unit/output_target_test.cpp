@@ -93,7 +93,7 @@ const Writer kWriters[] = {
              file.Write(reinterpret_cast<const std::uint8_t*>("PACK"), 4);
              file.Commit();
              return std::string();
-         } catch (const OutputFileError& error) {
+         } catch (const EOutputFileError& error) {
              return std::string(error.what());
          }
      }},

@@ -209,8 +209,6 @@ TEST(TextCase, UpperCaseAndTrimming) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ToUpperText(c.text), c.upper) << c.text;
-    EXPECT_EQ(TrimBlanks(" \t a b \r\n\x7f"), "a b");
-    EXPECT_EQ(TrimBlanks(" \t "), "");
 }
 
 } // namespace

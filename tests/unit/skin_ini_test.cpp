@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <stdexcept>
@@ -66,177 +67,11 @@ TEST(GenerateSkinIni, PlainFormByteForByte) {
     EXPECT_EQ(p.Window.GenIniText, expected);
 }
 
-// The rectangles of the standard skin, as the picture lays them out.
-struct PartRow {
-    const char* name;
-    int a[4];
-    int na[4];
-};
-const PartRow kPartTable[] = {
-    {"lefttop", {0, 0, 25, 20}, {0, 21, 25, 20}},
-    {"toppart", {127, 0, 25, 20}, {127, 21, 25, 20}},
-    {"caption", {26, 0, 100, 20}, {26, 0, 100, 20}},
-    {"righttop", {153, 0, 25, 20}, {153, 21, 25, 20}},
-    {"leftpart", {127, 42, 11, 29}, {127, 42, 11, 29}},
-    {"rightpart", {139, 42, 8, 29}, {139, 42, 8, 29}},
-    {"leftbottom", {0, 42, 125, 38}, {0, 42, 125, 38}},
-    {"rightbottom", {0, 81, 125, 38}, {0, 81, 125, 38}},
-    {"bottompart", {127, 81, 25, 38}, {127, 81, 25, 38}},
-};
-
-struct ButtonRow {
-    int x, y;
-    const char* xrel;
-    const char* yrel;
-    int w, h;
-    int rects[5][4]; // a_def, a_down, na_def, na_down, mo_def
-    const char* onclick;
-};
-const ButtonRow kButtonTable[] = {
-    {11,
-     3,
-     "right",
-     "top",
-     9,
-     9,
-     {{167, 3, 9, 9}, {148, 42, 9, 9}, {167, 3, 9, 9}, {148, 42, 9, 9}, {167, 3, 9, 9}},
-     "QkScript:!AskExitLab"},
-    {10,
-     25,
-     "left",
-     "bottom",
-     11,
-     11,
-     {{159, 66, 11, 11},
-      {160, 47, 11, 11},
-      {159, 66, 11, 11},
-      {160, 47, 11, 11},
-      {159, 66, 11, 11}},
-     "goback()"},
-    {26,
-     25,
-     "left",
-     "bottom",
-     11,
-     11,
-     {{176, 66, 11, 11},
-      {176, 47, 11, 11},
-      {176, 66, 11, 11},
-      {176, 47, 11, 11},
-      {176, 66, 11, 11}},
-     "gofwd()"},
-    {5,
-     3,
-     "",
-     "",
-     9,
-     9,
-     {{5, 3, 9, 9}, {5, 3, 9, 9}, {5, 24, 9, 9}, {5, 24, 9, 9}, {5, 3, 9, 9}},
-     "vl_popup_menu"},
-};
-
-std::string RectLines(const std::string& name, const int r[4]) {
-    return Lines({name + "_x=" + std::to_string(r[0]), name + "_y=" + std::to_string(r[1]),
-                  name + "_w=" + std::to_string(r[2]), name + "_h=" + std::to_string(r[3])});
-}
-
-std::string StandardSkinLines() {
-    std::string text = Lines({"automatic=1",
-                              "useregion=0",
-                              "skin=VELLUMO\\SKIN_INI\\USER_SKIN_4242.BMP",
-                              "showskintext=1",
-                              "button_count=4",
-                              "allow_resizer=1",
-                              "allow_mover=1",
-                              "showprogress=1",
-                              "[resizer]",
-                              "x=19",
-                              "y=19",
-                              "w=13",
-                              "h=13",
-                              "xrel=right",
-                              "yrel=bottom",
-                              "[mover]",
-                              "x=16",
-                              "y=4",
-                              "xrel=left",
-                              "yrel=top",
-                              "x1=16",
-                              "y1=11",
-                              "x1rel=right",
-                              "y1rel=top",
-                              "[htmlview]",
-                              "x=11",
-                              "y=20",
-                              "w=-1",
-                              "h=-1",
-                              "x1=8",
-                              "y1=38",
-                              "xrel=left",
-                              "yrel=top",
-                              "x1rel=right",
-                              "y1rel=bottom",
-                              "[progressbar]",
-                              "x=90",
-                              "y=28",
-                              "w=-1",
-                              "h=-1",
-                              "x1=23",
-                              "y1=12",
-                              "xrel=right",
-                              "yrel=bottom",
-                              "x1rel=right",
-                              "y1rel=bottom",
-                              "bgcolor_r=128",
-                              "bgcolor_g=128",
-                              "bgcolor_b=128",
-                              "smooth=0",
-                              "only_when_progress=1",
-                              "[skintext]",
-                              "x=44",
-                              "y=29",
-                              "x1=70",
-                              "y1=12",
-                              "xrel=left",
-                              "yrel=bottom",
-                              "x1rel=right",
-                              "y1rel=bottom",
-                              "a_bgcolor_r=0",
-                              "a_bgcolor_g=128",
-                              "a_bgcolor_b=0",
-                              "na_bgcolor_r=0",
-                              "na_bgcolor_g=64",
-                              "na_bgcolor_b=0",
-                              "a_fontcolor_r=255",
-                              "a_fontcolor_g=255",
-                              "a_fontcolor_b=255",
-                              "na_fontcolor_r=128",
-                              "na_fontcolor_g=128",
-                              "na_fontcolor_b=128",
-                              "font=Arial Black",
-                              "fontsize=8",
-                              "fontstyle=fsBold",
-                              "transparent=1",
-                              "[skinparts]"});
-    for (const PartRow& part : kPartTable) {
-        text += RectLines(std::string("a_") + part.name, part.a);
-        text += RectLines(std::string("na_") + part.name, part.na);
-    }
-    const char* const rectNames[] = {"a_def", "a_down", "na_def", "na_down", "mo_def"};
-    for (int i = 0; i < 4; ++i) {
-        const ButtonRow& b = kButtonTable[i];
-        text += Lines({"[button" + std::to_string(i) + "]", "x=" + std::to_string(b.x),
-                       "y=" + std::to_string(b.y)});
-        if (i < 3)
-            text += Lines({std::string("xrel=") + b.xrel, std::string("yrel=") + b.yrel});
-        text += Lines({"w=" + std::to_string(b.w), "h=" + std::to_string(b.h)});
-        for (int r = 0; r < 5; ++r)
-            text += RectLines(rectNames[r], b.rects[r]);
-        if (i > 0)
-            text += Lines({"draw_mouseover=0"});
-        text += Lines({std::string("onclick=") + b.onclick, "onmover="});
-    }
-    return text;
+// A committed golden file, read byte for byte.
+std::string GoldenFile(const std::string& name) {
+    std::ifstream in(std::string(TB_SOURCE_DIR) + "/tests/fixtures/skin_ini/" + name,
+                     std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(GenerateSkinIni, StandardSkinFormByteForByte) {
@@ -244,7 +79,11 @@ TEST(GenerateSkinIni, StandardSkinFormByteForByte) {
     p.StdSkinType = 1;
     p.Window.GenSkinBmpName = "VELLUMO\\SKIN_INI\\USER_SKIN_4242.BMP";
     GenerateSkinIni(p);
-    EXPECT_EQ(p.Window.GenIniText, WindowLines("none") + StandardSkinLines());
+    // Every rectangle and button of the standard skin, as its picture lays
+    // them out.
+    const std::string golden = GoldenFile("standard_skin.ini");
+    ASSERT_FALSE(golden.empty()) << "tests/fixtures/skin_ini/standard_skin.ini is missing";
+    EXPECT_EQ(p.Window.GenIniText, golden);
     EXPECT_EQ(p.Window.GenIniText.find("\r\n"), std::string::npos);
     EXPECT_EQ(p.Window.GenIniText.find("\n\r\n\r"), std::string::npos);
 }
