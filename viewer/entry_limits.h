@@ -16,4 +16,6 @@ inline constexpr std::size_t kPage = 16 * kMiB;
 inline constexpr std::size_t kLinked = 32 * kMiB;
 inline constexpr std::size_t kSkinIni = 1 * kMiB;
 inline constexpr std::size_t kSound = 8 * kMiB;
+// An entry copied out for the desktop to open (a video, a document).
+inline constexpr std::size_t kHandedOut = 256 * kMiB;
 } // namespace viewer_limits

@@ -2,6 +2,7 @@
 
 #include "html/html_scanner.h"
 #include "html/html_text.h"
+#include "model/text_trim.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,11 +23,11 @@ std::string Lower(std::string_view text) {
 }
 
 std::string Unquoted(std::string_view value) {
-    value = TrimSpaces(value);
+    value = TrimBlanks(value);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front())
         value = value.substr(1, value.size() - 2);
-    return std::string(TrimSpaces(value));
+    return std::string(TrimBlanks(value));
 }
 
 // The value of a tag's attribute (quotes removed), empty when absent.
@@ -58,9 +59,9 @@ MetaRefresh ParseRefreshContent(const std::string& content) {
     while (pos < content.size() && (std::isdigit(static_cast<unsigned char>(content[pos])) ||
                                     content[pos] == '.'))
         ++pos;
-    std::string rest(TrimSpaces(std::string_view(content).substr(pos)));
+    std::string rest(TrimBlanks(std::string_view(content).substr(pos)));
     if (!rest.empty() && (rest.front() == ';' || rest.front() == ','))
-        rest = std::string(TrimSpaces(std::string_view(rest).substr(1)));
+        rest = std::string(TrimBlanks(std::string_view(rest).substr(1)));
     const std::string lower = Lower(rest);
     if (lower.rfind("url", 0) == 0) {
         const std::size_t equals = rest.find_first_not_of(" \t", 3);

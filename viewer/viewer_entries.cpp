@@ -2,6 +2,7 @@
 // refresh and colours, plain text, and entries handed to the desktop.
 #include "viewer/viewer_window.h"
 
+#include "viewer/entry_limits.h"
 #include "viewer/link_target.h"
 #include "viewer/page_browser.h"
 #include "viewer/page_markup.h"
@@ -89,7 +90,7 @@ EntryKind ViewerWindow::KindOfEntry(std::size_t index) const {
     const std::string& name = publication_.Items()[index].Name;
     if (KindKnownByName(name))
         return KindOf(name, {});
-    return KindOf(name, HeadOf(BytesOrNull(index)));
+    return KindOf(name, HeadOf(BytesOrNull(index, viewer_limits::kPage)));
 }
 
 void ViewerWindow::UseTextColour() {
@@ -143,7 +144,7 @@ void ViewerWindow::OpenOutside(std::size_t index) {
                               .arg(Q(name))))
         return;
     const QString failed = QString::fromUtf8(Choose(reader_text::kNotOpened, language_)).arg(Q(name));
-    const QByteArray bytes = BytesOrNull(index);
+    const QByteArray bytes = BytesOrNull(index, viewer_limits::kHandedOut);
     if (!outsideDir_)
         outsideDir_ = std::make_unique<QTemporaryDir>();
     if (bytes.isNull() || !outsideDir_->isValid()) {

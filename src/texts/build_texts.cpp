@@ -12,10 +12,10 @@ std::string TextNotRegularFile() {
 }
 
 std::string TextNameCollision() {
-    return Pick("Name %s is given to two files after conversion to UPPER CASE - the publication "
-                "shows %s, never %s!",
-                "Název %s mají po převodu na VELKÁ písmena dva soubory - publikace zobrazí %s, "
-                "nikdy %s!");
+    return Choose({"Název %s mají po převodu na VELKÁ písmena dva soubory - publikace zobrazí %s, "
+                   "nikdy %s!",
+                   "Name %s is given to two files after conversion to UPPER CASE - the publication "
+                   "shows %s, never %s!"});
 }
 
 std::string TextOutputIsFolder() {
