@@ -7,6 +7,10 @@
 inline constexpr BiText kTextDanglingLink{"odkaz, který nikam nevede", "a link that leads nowhere"};
 inline constexpr BiText kTextLinkLoop{"odkaz zpět na složku, která se právě vkládá",
                                       "a link back to a folder being inserted"};
+inline constexpr BiText kTextCaseTwin{
+    "liší se od jiného souboru téže složky jen velikostí písmen, publikace pojme jen jeden z nich",
+    "differs from another file of its folder only in letter case; the publication holds one of "
+    "them"};
 inline constexpr BiText kTextNotRegular{"není obyčejný soubor", "not a regular file"};
 inline constexpr BiText kTextFolderUnreadable{"Složku na disku nelze přečíst:",
                                               "The folder on disc cannot be read:"};

@@ -10,6 +10,7 @@
 #include "model/text_trim.h"
 #include "texts/messages.h"
 
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -22,6 +23,9 @@ int AddListedFiles(TVLProject& project, const std::string& path, const DiskListi
     if (!folder.Files)
         folder.Files.emplace();
     int count = 0;
+    // Names of this disk folder taken so far: a later name that matches one
+    // of them in letter case only is a second file the package cannot hold.
+    std::unordered_set<std::string> takenHere;
     for (const DiskEntry& entry : listing.entries) {
         if (entry.IsFolder())
             continue;
@@ -35,8 +39,12 @@ int AddListedFiles(TVLProject& project, const std::string& path, const DiskListi
             problems.push_back(fullPath + ": " + Choose(kTextNotRegular));
             continue;
         }
-        if (!index.AddPathIfNew(fullPath))
+        const bool twin = !takenHere.insert(CaselessKey(fullPath)).second;
+        if (!index.AddPathIfNew(fullPath)) {
+            if (twin)
+                problems.push_back(fullPath + ": " + Choose(kTextCaseTwin));
             continue;
+        }
         const TMyFileInfo details = FileDetailsOf(entry.st);
         auto file = std::make_unique<TFileData>();
         file->Name = name;

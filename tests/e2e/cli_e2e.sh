@@ -144,14 +144,13 @@ refuse)
     ls -A | grep -q '\.part$' && fail "a temporary file was left behind"
     ;;
 collision)
-    # Two files whose names differ only in letter case: the build and new
-    # say which one the publication shows.
+    # Two files whose names differ only in letter case: the publication can
+    # hold one of them, so new takes the first and names the one left out.
     echo "<p>other</p>" >src/INDEX.HTM
     expect 0 new src -o book.vlp --first index.htm
-    grep -q 'INDEX.HTM' stderr || fail "new did not warn of the collision"
+    grep -q 'warning: left out .*/src/index.htm: ' stderr ||
+        fail "new did not name the file it left out"
     expect 0 build book.vlp -o book.exe --lang en
-    grep -q "Name INDEX.HTM is given to two files after conversion to UPPER CASE" stdout ||
-        fail "the build did not log the collision"
     ;;
 set)
     new_project
