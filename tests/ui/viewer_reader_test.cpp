@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(viewer->CurrentEntry(), std::string("BOOK\\CHAPTER 1\\SEEDS.HTM"));
 
         // The menu from the keyboard, in both usual ways.
-        for (const QKeySequence keys : {QKeySequence(Qt::Key_Menu),
+        for (const QKeySequence& keys : {QKeySequence(Qt::Key_Menu),
                                         QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
             QTest::keySequence(viewer.get(), keys);
             QTRY_VERIFY(viewer->Menu()->isVisible());
